@@ -1,0 +1,57 @@
+// Lunar date to Gregorian date.
+#include "calendar/LunarCalendar.h"
+#include "calendar/LunarCalendarState.h"
+#include "platform/Exceptions.h"
+
+namespace LunarCalendar {
+namespace {
+
+// The largest month magnitude the count accepts: 13 counts the whole year, leap month too.
+constexpr int64_t kMaxMonthMagnitude = 13;
+
+// Days of the loaded lunar year before the first day of a signed month (|month| <= 13).
+int32_t DaysBeforeMonth(int32_t month) {
+    int32_t days = 0;
+    // A leap month comes after regular month LeapMonth. The flag is not checked against
+    // the year's leap month; in a year without one it adds nothing.
+    if (month < 0 && LeapMonth != kNoLeapMonth) days += LunarMonthDays[static_cast<std::size_t>(LeapMonth)];
+    const int32_t magnitude = month < 0 ? -month : month;
+    for (int32_t m = 1; m < magnitude; ++m) days += LunarMonthDays[static_cast<std::size_t>(m)];
+    if (LeapMonth != kNoLeapMonth && month > LeapMonth) days += LeapMonthDays;
+    return days;
+}
+
+}  // namespace
+
+TDateTime LunarToGregorian(int32_t year, int32_t month, int32_t day) {
+    LoadLunarYear(year);  // raises for a year without a record
+    const int64_t magnitude = month < 0 ? -static_cast<int64_t>(month) : month;
+    if (magnitude > kMaxMonthMagnitude) throw Platform::Exception(kLunarMonthRangeMessage);
+
+    // Day of the Gregorian year of the new year, 1 January = 1; any int32 day fits in 64 bits.
+    int64_t n = static_cast<int64_t>(day) + DaysBeforeMonth(month) + NewYearOffset;
+
+    // Walk the months of the new year's Gregorian year and then of the next one.
+    int32_t gregorianYear = GregorianYearOf(year);
+    for (int pass = 0; pass < 2; ++pass, ++gregorianYear) {
+        SetFebruaryFor(gregorianYear);
+        for (int32_t m = 1; m <= 12; ++m) {
+            const int32_t length = GregorianMonthDays[static_cast<std::size_t>(m)];
+            // n >= INT32_MIN + 20 always, so a day of the month at most `length` fits in int32;
+            // zero or below (only in the first January) is refused by the encoding.
+            if (n <= length) return Platform::EncodeDate(gregorianYear, m, static_cast<int32_t>(n));
+            n -= length;
+        }
+    }
+    // Past the end of the Gregorian year after the new year's: no date to encode.
+    throw Platform::EConvertError(Platform::kInvalidDateEncodeMessage);
+}
+
+TDateTime LunarDateToDate(const TLunarDate& lunarDate) {
+    // A leap month goes as a negative month; negating INT32_MIN would overflow, and its
+    // magnitude is out of range either way, so it passes on as it is and is refused there.
+    const int32_t month = (lunarDate.IsLeapMonth && lunarDate.Month != INT32_MIN) ? -lunarDate.Month : lunarDate.Month;
+    return LunarToGregorian(lunarDate.Year, month, lunarDate.Day);
+}
+
+}  // namespace LunarCalendar
