@@ -73,9 +73,10 @@ void GregorianToLunar(TDateTime date, int32_t& year, int32_t& month, int32_t& da
         CountForward(n - NewYearOffset, lunarMonth, lunarDay);
         year = roc;
     } else {
+        const int32_t k = n - NewYearOffset;  // before the previous year's record replaces it
         const int32_t previous = PreviousLunarYear(roc);
         LoadLunarYear(previous);
-        CountBackward(n - NewYearOffset, lunarMonth, lunarDay);
+        CountBackward(k, lunarMonth, lunarDay);
         year = previous;
     }
     month = lunarMonth;

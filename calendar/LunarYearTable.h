@@ -142,10 +142,10 @@ static_assert(RecordsAreWellFormed());
 
 // Each lunar year, counted by its months, ends the day before the next record's new year.
 constexpr bool YearsAreContinuous() {
-    for (int32_t year = kFirstLunarYear; year < kLastLunarYear; ++year) {
-        const int32_t next = year == -1 ? 1 : year + 1;
-        const TDecodedLunarYear& a = DecodedLunarYears[static_cast<std::size_t>(LunarYearRow(year))];
-        const TDecodedLunarYear& b = DecodedLunarYears[static_cast<std::size_t>(LunarYearRow(next))];
+    for (std::size_t row = 0; row + 1 < LunarYearInfo.size(); ++row) {
+        const int32_t year = row == 0 ? kFirstLunarYear : static_cast<int32_t>(row);
+        const TDecodedLunarYear& a = DecodedLunarYears[row];
+        const TDecodedLunarYear& b = DecodedLunarYears[row + 1];
         const int32_t daysOfGregorianYear = IsLeapYear(GregorianYearOf(year)) ? 366 : 365;
         if (a.Length() != daysOfGregorianYear - a.NewYearOffset + b.NewYearOffset) return false;
     }

@@ -1,0 +1,51 @@
+// Small helpers shared by the engine tests.
+#pragma once
+
+#include "calendar/LunarCalendar.h"
+#include "platform/DateTime.h"
+
+#include <cstdint>
+#include <ostream>
+
+namespace TestSupport {
+
+// A Gregorian date as a date value (midnight).
+inline Platform::TDateTime Date(int32_t year, int32_t month, int32_t day) {
+    return Platform::EncodeDate(year, month, day);
+}
+
+// A lunar date as year, signed month, day.
+struct Lunar {
+    int32_t Year;
+    int32_t Month;
+    int32_t Day;
+    friend bool operator==(const Lunar&, const Lunar&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Lunar& l) {
+        return out << "(" << l.Year << ", " << l.Month << ", " << l.Day << ")";
+    }
+};
+
+inline Lunar ToLunar(Platform::TDateTime date) {
+    Lunar l{};
+    LunarCalendar::GregorianToLunar(date, l.Year, l.Month, l.Day);
+    return l;
+}
+
+// A Gregorian date written out, for readable failure messages.
+struct Ymd {
+    int32_t Year;
+    int32_t Month;
+    int32_t Day;
+    friend bool operator==(const Ymd&, const Ymd&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Ymd& d) {
+        return out << d.Year << "-" << d.Month << "-" << d.Day;
+    }
+};
+
+inline Ymd Split(Platform::TDateTime value) {
+    uint16_t y = 0, m = 0, d = 0;
+    Platform::DecodeDate(value, y, m, d);
+    return {y, m, d};
+}
+
+}  // namespace TestSupport
