@@ -1,0 +1,134 @@
+// The engine's two conversions against ICU's Chinese calendar: per call on a spread of
+// dates, and over the whole range (every day of 1912..2011, every lunar date of the table).
+#include "bench/AgreementCheck.h"
+#include "bench/IcuChineseCalendar.h"
+#include "bench/LunarDates.h"
+#include "calendar/LunarCalendar.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Per-call measurements cycle through this many dates (a power of two for the mask).
+constexpr std::size_t kSpread = 4096;
+
+const std::vector<Platform::TDateTime>& GregorianDays() {
+    static const std::vector<Platform::TDateTime> days = AllGregorianDays();
+    return days;
+}
+
+const std::vector<TLunarTriple>& LunarDates() {
+    static const std::vector<TLunarTriple> dates = AllLunarDates();
+    return dates;
+}
+
+const std::vector<Platform::TDateTime>& GregorianSpread() {
+    static const std::vector<Platform::TDateTime> days = SpreadOf(GregorianDays(), kSpread);
+    return days;
+}
+
+const std::vector<TLunarTriple>& LunarSpread() {
+    static const std::vector<TLunarTriple> dates = SpreadOf(LunarDates(), kSpread);
+    return dates;
+}
+
+void EngineToLunar(Platform::TDateTime day) {
+    int32_t year = 0, month = 0, dayOfMonth = 0;
+    LunarCalendar::GregorianToLunar(day, year, month, dayOfMonth);
+    benchmark::DoNotOptimize(year);
+    benchmark::DoNotOptimize(month);
+    benchmark::DoNotOptimize(dayOfMonth);
+}
+
+void EngineToGregorian(const TLunarTriple& date) {
+    benchmark::DoNotOptimize(LunarCalendar::LunarToGregorian(date.Year, date.Month, date.Day));
+}
+
+void IcuToLunar(TIcuChineseCalendar& icu, Platform::TDateTime day) {
+    TLunarTriple date = icu.ToLunar(day);
+    benchmark::DoNotOptimize(date);
+}
+
+void IcuToGregorian(TIcuChineseCalendar& icu, const TLunarTriple& date) {
+    benchmark::DoNotOptimize(icu.ToGregorian(date));
+}
+
+void BM_Engine_GregorianToLunar_PerCall(benchmark::State& state) {
+    const auto& days = GregorianSpread();
+    std::size_t i = 0;
+    for (auto _ : state) EngineToLunar(days[i++ & (kSpread - 1)]);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Icu_GregorianToLunar_PerCall(benchmark::State& state) {
+    const auto& days = GregorianSpread();
+    TIcuChineseCalendar icu;
+    std::size_t i = 0;
+    for (auto _ : state) IcuToLunar(icu, days[i++ & (kSpread - 1)]);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Engine_LunarToGregorian_PerCall(benchmark::State& state) {
+    const auto& dates = LunarSpread();
+    std::size_t i = 0;
+    for (auto _ : state) EngineToGregorian(dates[i++ & (kSpread - 1)]);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Icu_LunarToGregorian_PerCall(benchmark::State& state) {
+    const auto& dates = LunarSpread();
+    TIcuChineseCalendar icu;
+    std::size_t i = 0;
+    for (auto _ : state) IcuToGregorian(icu, dates[i++ & (kSpread - 1)]);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Engine_GregorianToLunar_AllDays(benchmark::State& state) {
+    const auto& days = GregorianDays();
+    for (auto _ : state)
+        for (const Platform::TDateTime day : days) EngineToLunar(day);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.size()));
+}
+
+void BM_Icu_GregorianToLunar_AllDays(benchmark::State& state) {
+    const auto& days = GregorianDays();
+    TIcuChineseCalendar icu;
+    for (auto _ : state)
+        for (const Platform::TDateTime day : days) IcuToLunar(icu, day);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.size()));
+}
+
+void BM_Engine_LunarToGregorian_AllDates(benchmark::State& state) {
+    const auto& dates = LunarDates();
+    for (auto _ : state)
+        for (const TLunarTriple& date : dates) EngineToGregorian(date);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(dates.size()));
+}
+
+void BM_Icu_LunarToGregorian_AllDates(benchmark::State& state) {
+    const auto& dates = LunarDates();
+    TIcuChineseCalendar icu;
+    for (auto _ : state)
+        for (const TLunarTriple& date : dates) IcuToGregorian(icu, date);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(dates.size()));
+}
+
+BENCHMARK(BM_Engine_GregorianToLunar_PerCall);
+BENCHMARK(BM_Icu_GregorianToLunar_PerCall);
+BENCHMARK(BM_Engine_LunarToGregorian_PerCall);
+BENCHMARK(BM_Icu_LunarToGregorian_PerCall);
+BENCHMARK(BM_Engine_GregorianToLunar_AllDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Icu_GregorianToLunar_AllDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Engine_LunarToGregorian_AllDates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Icu_LunarToGregorian_AllDates)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ReportAgreement();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
