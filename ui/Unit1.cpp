@@ -1,0 +1,180 @@
+#include "ui/Unit1.h"
+
+#include "calendar/LunarCalendar.h"
+#include "platform/IntText.h"
+#include "ui/DateTimePicker.h"
+#include "ui/ErrorMessage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+#include <iterator>
+#include <string_view>
+
+// Outside any namespace, as Qt's resource macro requires.
+static void LoadResources() { Q_INIT_RESOURCE(lunarconv); }
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// 10 September 2002, 11:39:29.940.
+constexpr int kStartYear = 2002, kStartMonth = 9, kStartDay = 10;
+constexpr double kStartTimeOfDay = (((11 * 60 + 39) * 60 + 29) * 1000 + 940) / 86'400'000.0;
+
+QFont WindowFont() {
+    QFont font;
+    // Without the fallbacks Qt may draw the Chinese text with a Japanese face.
+    font.setFamilies({QStringLiteral("新細明體"), QStringLiteral("PMingLiU"),
+                      QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC"),
+                      QStringLiteral("Noto Sans CJK TC")});
+    font.setPixelSize(16);
+    return font;
+}
+
+template <typename Control>
+Control* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                   int width, int height) {
+    auto* label = Place<QLabel>(parent, name, left, top, width, height);
+    label->setText(text);
+    return label;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left,
+                         int top) {
+    auto* button = Place<QPushButton>(parent, name, left, top, 75, 25);
+    button->setText(text);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
+    Form1 = this;
+    LoadResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("中西曆轉換"));
+    const QIcon icon(QStringLiteral(":/lunarconv.png"));
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
+    setFont(WindowFont());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+
+    CreateControls();
+    SetTabOrder();
+    DateTimePicker1->setFocus();
+
+    move(261, 107);
+    resize(577, 200);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::CreateControls() {
+    ClientArea = new QWidget;
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    // The controls reach to 437 x 181; below that the scroll bars show.
+    ClientArea->setMinimumSize(437, 181);
+    setWidget(ClientArea);
+    setWidgetResizable(true);
+
+    Label1 = PlaceLabel(ClientArea, "Label1", QStringLiteral("西曆"), 28, 20, 32, 16);
+    DateTimePicker1 = Place<TDateTimePicker>(ClientArea, "DateTimePicker1", 76, 16, 125, 24);
+    DateTimePicker1->SetDateTime(
+        Platform::CombineDateTime(Platform::EncodeDate(kStartYear, kStartMonth, kStartDay), kStartTimeOfDay));
+    btnToLunar = PlaceButton(ClientArea, "btnToLunar", QStringLiteral("轉農曆"), 204, 16);
+    GroupBox1 = Place<QGroupBox>(ClientArea, "GroupBox1", 28, 52, 409, 129);
+    GroupBox1->setTitle(QStringLiteral("農曆"));
+    GroupBox1->setFocusPolicy(Qt::NoFocus);
+
+    Label2 = PlaceLabel(GroupBox1, "Label2", QStringLiteral("年"), 24, 36, 16, 16);
+    Label3 = PlaceLabel(GroupBox1, "Label3", QStringLiteral("月"), 24, 64, 16, 16);
+    Label4 = PlaceLabel(GroupBox1, "Label4", QStringLiteral("日"), 24, 92, 16, 16);
+    lblYearName = PlaceLabel(GroupBox1, "lblYearName", QString(), 160, 36, 32, 16);
+    lblMonthName = PlaceLabel(GroupBox1, "lblMonthName", QString(), 160, 64, 94, 16);
+    lblDayName = PlaceLabel(GroupBox1, "lblDayName", QString(), 160, 92, 79, 16);
+    Label5 = PlaceLabel(GroupBox1, "Label5", QStringLiteral("生肖："), 272, 40, 48, 16);
+    lblHoroscope = PlaceLabel(GroupBox1, "lblHoroscope", QString(), 324, 40, 84, 16);
+    edLunarYear = Place<QLineEdit>(GroupBox1, "edLunarYear", 64, 32, 85, 24);
+    edLunarMonth = Place<QLineEdit>(GroupBox1, "edLunarMonth", 64, 60, 85, 24);
+    edLunarDay = Place<QLineEdit>(GroupBox1, "edLunarDay", 64, 88, 85, 24);
+    btnToGregorian = PlaceButton(GroupBox1, "btnToGregorian", QStringLiteral("轉西曆"), 296, 92);
+    chkLeapMonth = Place<QCheckBox>(GroupBox1, "chkLeapMonth", 272, 64, 97, 17);
+    chkLeapMonth->setText(QStringLiteral("閏月"));
+
+    Label1->setBuddy(DateTimePicker1);
+    Label2->setBuddy(edLunarYear);
+    Label3->setBuddy(edLunarMonth);
+    Label4->setBuddy(edLunarDay);
+
+    connect(btnToLunar, &QPushButton::clicked, this, [this] { RunShowingErrors(&TForm1::btnToLunarClick); });
+    connect(btnToGregorian, &QPushButton::clicked, this,
+            [this] { RunShowingErrors(&TForm1::btnToGregorianClick); });
+}
+
+void TForm1::SetTabOrder() {
+    QWidget* const order[] = {DateTimePicker1, edLunarYear,  edLunarMonth, edLunarDay,
+                              btnToGregorian,  chkLeapMonth, btnToLunar};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::RunShowingErrors(void (TForm1::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(this, error.what());
+    }
+}
+
+void TForm1::FormCreate() {
+    lblYearName->setText(QString());
+    lblMonthName->setText(QString());
+    lblDayName->setText(QString());
+    lblHoroscope->setText(QString());
+}
+
+void TForm1::btnToLunarClick() {
+    LunarCalendar::TLunarDate lunarDate;
+    LunarCalendar::GetLunarDate(DateTimePicker1->DateTime(), lunarDate);
+    edLunarYear->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Year)));
+    edLunarMonth->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Month)));
+    edLunarDay->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Day)));
+    lblYearName->setText(FromUtf8(lunarDate.YearName.View()));
+    lblMonthName->setText(FromUtf8(lunarDate.MonthName.View()));
+    if (lunarDate.IsLeapMonth) lblMonthName->setText(QStringLiteral("閏 ") + lblMonthName->text());
+    chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
+    lblDayName->setText(FromUtf8(lunarDate.DayName.View()));
+    lblHoroscope->setText(FromUtf8(lunarDate.Horoscope.View()));
+}
+
+void TForm1::btnToGregorianClick() {
+    LunarCalendar::TLunarDate lunarDate;
+    lunarDate.Year = Platform::StrToInt(edLunarYear->text().toStdString());
+    lunarDate.Month = Platform::StrToInt(edLunarMonth->text().toStdString());
+    lunarDate.Day = Platform::StrToInt(edLunarDay->text().toStdString());
+    lunarDate.IsLeapMonth = chkLeapMonth->isChecked();
+    DateTimePicker1->SetDate(LunarCalendar::LunarDateToDate(lunarDate));
+}
