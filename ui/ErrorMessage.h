@@ -8,7 +8,7 @@
 class QWidget;
 
 // The application's title from the executable's path: the file name cut at its first ".",
-// the first character as it is and every later one in lower case ("/usr/bin/lunarconv"
+// the first character in upper case and every later one in lower case ("/usr/bin/lunarconv"
 // gives "Lunarconv").
 QString ApplicationTitle(const QString& executablePath);
 

@@ -1,0 +1,278 @@
+// The two conversions, driven by clicks and typing, and the message boxes of their failures.
+#include "FormDriver.h"
+
+#include "ui/DateTimePicker.h"
+#include "ui/Unit1.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kGregorianRange = QStringLiteral("農曆轉換只能處理民國100年（西元2011年）以前的日期!");
+const QString kLunarYearRange = QStringLiteral("農曆年份超出範圍（民國前1年至民國100年）!");
+const QString kLunarMonthRange = QStringLiteral("農曆月份超出範圍!");
+
+// 11:39:29.940, the time of day the picker starts with.
+constexpr double kStartTimeOfDay = (11 * 3600 + 39 * 60 + 29.94) / 86400;
+
+QString NotAnInteger(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+
+constexpr double kOneMillisecond = 1.0 / 86'400'000;
+
+double TimeOfDay(double value) { return value - static_cast<long long>(value); }
+
+}  // namespace
+
+class ConversionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void ShowOnPicker(const QDate& date) {
+        form->DateTimePicker1->setDate(date);
+        QCOMPARE(PickerDate(*form), date);
+    }
+
+    // Clicks a button whose handler must fail, and checks the box and the untouched window.
+    void ExpectFailure(QPushButton* button, const QString& message) {
+        const FormState before = StateOf(*form);
+        const SeenMessageBox box = ClickAndCloseMessageBox(button);
+        QVERIFY(box.Shown);
+        QCOMPARE(box.Text, message);
+        QCOMPARE(box.Title, QStringLiteral("Lunarconv"));
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.ButtonCount, 1);
+        QVERIFY(box.HasOkButton);
+        QVERIFY(box.AccessibleAsAlert);
+        QCOMPARE(box.WindowBehind, before);
+        QCOMPARE(StateOf(*form), before);
+    }
+
+    void ExpectSuccess(QPushButton* button) {
+        const SeenMessageBox box = ClickAndCloseMessageBox(button);
+        QVERIFY2(!box.Shown, qPrintable(box.Text));
+    }
+
+private slots:
+    void initTestCase() {
+        // As Qt names it when started as "lunarconv".
+        QCoreApplication::setApplicationName(QStringLiteral("lunarconv"));
+    }
+
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void toLunar_data() {
+        QTest::addColumn<QDate>("before");  // converted first, so that its marks are there
+        QTest::addColumn<QDate>("date");    // null: the picker as at start
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("yearName");
+        QTest::addColumn<QString>("monthName");
+        QTest::addColumn<QString>("dayName");
+        QTest::addColumn<QString>("horoscope");
+        QTest::addColumn<bool>("leapMonth");
+
+        QTest::newRow("at start") << QDate() << QDate() << "91" << "8" << "4" << "壬午" << "八月"
+                                  << "初四" << "馬" << false;
+        QTest::newRow("leap month of 2001") << QDate() << QDate(2001, 6, 1) << "90" << "4" << "10"
+                                            << "辛巳" << "閏 四月" << "初十" << "蛇" << true;
+        QTest::newRow("month after the leap month clears its marks")
+            << QDate(2001, 6, 1) << QDate(2001, 6, 21) << "90" << "5" << "1" << "辛巳" << "五月"
+            << "初一" << "蛇" << false;
+        QTest::newRow("first day of 1912, lunar year before 1")
+            << QDate() << QDate(1912, 1, 1) << "-1" << "11" << "13" << "辛亥" << "十一月" << "十三"
+            << "豬" << false;
+        QTest::newRow("last day of 2011") << QDate() << QDate(2011, 12, 31) << "100" << "12" << "7"
+                                          << "辛卯" << "十二月" << "初七" << "兔" << false;
+    }
+
+    void toLunar() {
+        QFETCH(QDate, before);
+        QFETCH(QDate, date);
+        if (before.isValid()) {
+            ShowOnPicker(before);
+            ExpectSuccess(form->btnToLunar);
+        }
+        if (date.isValid()) ShowOnPicker(date);
+
+        ExpectSuccess(form->btnToLunar);
+
+        QTEST(form->edLunarYear->text(), "year");
+        QTEST(form->edLunarMonth->text(), "month");
+        QTEST(form->edLunarDay->text(), "day");
+        QTEST(form->lblYearName->text(), "yearName");
+        QTEST(form->lblMonthName->text(), "monthName");
+        QTEST(form->lblDayName->text(), "dayName");
+        QTEST(form->lblHoroscope->text(), "horoscope");
+        QTEST(form->chkLeapMonth->isChecked(), "leapMonth");
+    }
+
+    void toLunarOutOfRange_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("last day of 1911") << QDate(1911, 12, 31);
+        QTest::newRow("first day of 2012") << QDate(2012, 1, 1);
+        QTest::newRow("picker's first day") << QDate(1752, 9, 14);
+        QTest::newRow("picker's last day") << QDate(9999, 12, 31);
+    }
+
+    void toLunarOutOfRange() {
+        QFETCH(QDate, date);
+        ExpectSuccess(form->btnToLunar);  // fills the window, which the failure must keep
+        ShowOnPicker(date);
+        ExpectFailure(form->btnToLunar, kGregorianRange);
+    }
+
+    void toGregorian_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("leapMonth");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("start date") << "91" << "8" << "4" << false << QDate(2002, 9, 10);
+        QTest::newRow("leap month") << "90" << "4" << "10" << true << QDate(2001, 6, 1);
+        QTest::newRow("regular month of the same number") << "90" << "4" << "10" << false
+                                                          << QDate(2001, 5, 2);
+        QTest::newRow("last record, into 2012") << "100" << "12" << "29" << false << QDate(2012, 1, 22);
+        QTest::newRow("lunar year before 1") << "-1" << "11" << "13" << false << QDate(1912, 1, 1);
+    }
+
+    // Only the picker changes: the edits keep the typed text, names and box stay as they were.
+    void toGregorian() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(bool, leapMonth);
+        QFETCH(QDate, date);
+        ShowOnPicker(QDate(2005, 3, 3));
+        ExpectSuccess(form->btnToLunar);
+        EnterLunarDate(*form, year, month, day, leapMonth);
+        const FormState before = StateOf(*form);
+
+        ExpectSuccess(form->btnToGregorian);
+
+        QCOMPARE(PickerDate(*form), date);
+        QVERIFY(qAbs(TimeOfDay(form->DateTimePicker1->DateTime()) - kStartTimeOfDay) < kOneMillisecond);
+        FormState expected = before;
+        expected.PickerValue = form->DateTimePicker1->DateTime();
+        QCOMPARE(StateOf(*form), expected);
+    }
+
+    void toLunarThenBack_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("leap month of 2001") << QDate(2001, 6, 1);
+        QTest::newRow("start date") << QDate(2002, 9, 10);
+        QTest::newRow("lunar year before 1") << QDate(1912, 2, 17);
+        QTest::newRow("first lunar day of 2011's year") << QDate(2011, 2, 3);
+    }
+
+    void toLunarThenBack() {
+        QFETCH(QDate, date);
+        ShowOnPicker(date);
+        ExpectSuccess(form->btnToLunar);
+        ExpectSuccess(form->btnToGregorian);
+        QCOMPARE(PickerDate(*form), date);
+    }
+
+    void beyondTheLastRecordThenBack() {
+        EnterLunarDate(*form, QStringLiteral("100"), QStringLiteral("12"), QStringLiteral("29"), false);
+        ExpectSuccess(form->btnToGregorian);
+        QCOMPARE(PickerDate(*form), QDate(2012, 1, 22));
+        ExpectFailure(form->btnToLunar, kGregorianRange);
+    }
+
+    void integerTexts_data() {
+        QTest::addColumn<QString>("yearText");
+        QTest::addColumn<QString>("monthText");
+        QTest::addColumn<QString>("message");  // empty: accepted as the year 91
+        QTest::newRow("plain") << "91" << "8" << "";
+        QTest::newRow("leading blanks") << "  91" << "8" << "";
+        QTest::newRow("plus sign") << "+91" << "8" << "";
+        QTest::newRow("leading zero") << "091" << "8" << "";
+        QTest::newRow("dollar hex") << "$5B" << "8" << "";
+        QTest::newRow("x hex") << "x5B" << "8" << "";
+        QTest::newRow("0x hex, lower case") << "0x5b" << "8" << "";
+        QTest::newRow("trailing blank") << "91 " << "8" << NotAnInteger("91 ");
+        QTest::newRow("blank inside") << "9 1" << "8" << NotAnInteger("9 1");
+        QTest::newRow("negative hex") << "-$5B" << "8" << NotAnInteger("-$5B");
+        QTest::newRow("fraction") << "1.5" << "8" << NotAnInteger("1.5");
+        QTest::newRow("Chinese numerals") << "九十一" << "8" << NotAnInteger("九十一");
+        QTest::newRow("past 32 bits") << "2147483648" << "8" << NotAnInteger("2147483648");
+        QTest::newRow("empty") << "" << "8" << QStringLiteral("'' is not a valid integer value.");
+        QTest::newRow("year refused before month") << "" << "abc" << NotAnInteger("");
+        QTest::newRow("month refused after year") << "91" << "abc" << NotAnInteger("abc");
+    }
+
+    void integerTexts() {
+        QFETCH(QString, yearText);
+        QFETCH(QString, monthText);
+        QFETCH(QString, message);
+        ExpectSuccess(form->btnToLunar);  // 91, 8, 4 for the start date
+        ShowOnPicker(QDate(2001, 6, 1));
+        TypeInto(form->edLunarYear, yearText);
+        TypeInto(form->edLunarMonth, monthText);
+        QCOMPARE(form->edLunarYear->text(), yearText);
+
+        if (message.isEmpty()) {
+            ExpectSuccess(form->btnToGregorian);
+            QCOMPARE(PickerDate(*form), QDate(2002, 9, 10));
+        } else {
+            ExpectFailure(form->btnToGregorian, message);
+        }
+    }
+
+    void lunarDateRefused_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("year 0") << "0" << "1" << "1" << kLunarYearRange;
+        QTest::newRow("year 101") << "101" << "1" << "1" << kLunarYearRange;
+        QTest::newRow("year -2") << "-2" << "1" << "1" << kLunarYearRange;
+        QTest::newRow("month 14") << "91" << "14" << "1" << kLunarMonthRange;
+        QTest::newRow("date before 1 January") << "1" << "1" << "-48"
+                                               << QStringLiteral("Invalid argument to date encode.");
+    }
+
+    void lunarDateRefused() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, message);
+        ExpectSuccess(form->btnToLunar);
+        EnterLunarDate(*form, year, month, day, false);
+        ExpectFailure(form->btnToGregorian, message);
+    }
+
+    void namesAndLeapBoxUntouchedByToGregorian() {
+        ShowOnPicker(QDate(2001, 6, 1));
+        ExpectSuccess(form->btnToLunar);  // 閏 四月, ticked
+        EnterLunarDate(*form, QStringLiteral("91"), QStringLiteral("8"), QStringLiteral("4"), true);
+        ExpectSuccess(form->btnToGregorian);
+        QCOMPARE(form->lblYearName->text(), QStringLiteral("辛巳"));
+        QCOMPARE(form->lblMonthName->text(), QStringLiteral("閏 四月"));
+        QCOMPARE(form->lblDayName->text(), QStringLiteral("初十"));
+        QCOMPARE(form->lblHoroscope->text(), QStringLiteral("蛇"));
+        QVERIFY(form->chkLeapMonth->isChecked());
+        // 2002 has no leap month, so the tick adds nothing.
+        QCOMPARE(PickerDate(*form), QDate(2002, 9, 10));
+    }
+};
+
+QTEST_MAIN(ConversionTest)
+#include "ConversionTest.moc"

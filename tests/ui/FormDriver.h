@@ -1,0 +1,49 @@
+// Drives the window in the tests as a user would: typing, clicking, closing message boxes.
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <QDate>
+#include <QMessageBox>
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class TForm1;
+
+// What the user can read in the window.
+struct FormState {
+    QString Year, Month, Day;
+    QString YearName, MonthName, DayName, Horoscope;
+    bool LeapMonth = false;
+    Platform::TDateTime PickerValue = 0;
+    friend bool operator==(const FormState&, const FormState&) = default;
+};
+FormState StateOf(const TForm1& form);
+char* toString(const FormState& state);  // for QCOMPARE's failure messages
+
+// A message box as it was seen while open.
+struct SeenMessageBox {
+    bool Shown = false;
+    QString Title, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    int ButtonCount = 0;
+    bool HasOkButton = false;
+    bool AccessibleAsAlert = false;  // its role for assistive technology
+    FormState WindowBehind;
+};
+
+// Clicks `button` with the mouse and closes the message box that it opens, if any. A box
+// still open after a few seconds fails the test instead of hanging it.
+SeenMessageBox ClickAndCloseMessageBox(QAbstractButton* button);
+
+// Replaces an edit's text by keyboard: Ctrl+A, Delete, then the text as typed keys, or as
+// committed by an input method when the text has characters beyond Latin-1.
+void TypeInto(QLineEdit* edit, const QString& text);
+
+// The three lunar edits typed in one go, and the leap month box ticked or not.
+void EnterLunarDate(TForm1& form, const QString& year, const QString& month, const QString& day,
+                    bool leapMonth);
+
+// The day of the picker's value.
+QDate PickerDate(const TForm1& form);

@@ -1,0 +1,259 @@
+// The window at start: its place, controls, texts, font, keyboard and accessible names.
+#include "FormDriver.h"
+
+#include "ui/DateTimePicker.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The shown text of any control of the window.
+QString TextOf(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    return {};
+}
+
+// The named control that holds the keyboard focus (the picker's inner edit counts as the picker).
+QString FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return {};
+}
+
+}  // namespace
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void window() {
+        QCOMPARE(Form1, form.get());
+        QCOMPARE(form->windowTitle(), QStringLiteral("中西曆轉換"));
+        QCOMPARE(form->pos(), QPoint(261, 107));
+        QCOMPARE(form->viewport()->size(), QSize(577, 200));
+        QCOMPARE(form->ClientArea->geometry(), QRect(0, 0, 577, 200));
+        QVERIFY(!form->horizontalScrollBar()->isVisible());
+        QVERIFY(!form->verticalScrollBar()->isVisible());
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    void scrollBarsWhenSmallerThanTheControls() {
+        form->resize(300, 120);
+        QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
+        QVERIFY(form->verticalScrollBar()->isVisible());
+        QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("takesFocus");
+        const QString window = QStringLiteral("ClientArea"), group = QStringLiteral("GroupBox1");
+        auto row = [](const char* name, const QString& parent, QRect geometry, const QString& text,
+                      bool takesFocus) {
+            QTest::newRow(name) << QString::fromLatin1(name) << parent << geometry << text << takesFocus;
+        };
+        row("Label1", window, {28, 20, 32, 16}, "西曆", false);
+        row("DateTimePicker1", window, {76, 16, 125, 24}, "", true);
+        row("btnToLunar", window, {204, 16, 75, 25}, "轉農曆", true);
+        row("GroupBox1", window, {28, 52, 409, 129}, "農曆", false);
+        row("Label2", group, {24, 36, 16, 16}, "年", false);
+        row("Label3", group, {24, 64, 16, 16}, "月", false);
+        row("Label4", group, {24, 92, 16, 16}, "日", false);
+        row("lblYearName", group, {160, 36, 32, 16}, "", false);
+        row("lblMonthName", group, {160, 64, 94, 16}, "", false);
+        row("lblDayName", group, {160, 92, 79, 16}, "", false);
+        row("Label5", group, {272, 40, 48, 16}, "生肖：", false);
+        row("lblHoroscope", group, {324, 40, 84, 16}, "", false);
+        row("edLunarYear", group, {64, 32, 85, 24}, "", true);
+        row("edLunarMonth", group, {64, 60, 85, 24}, "", true);
+        row("edLunarDay", group, {64, 88, 85, 24}, "", true);
+        row("btnToGregorian", group, {296, 92, 75, 25}, "轉西曆", true);
+        row("chkLeapMonth", group, {272, 64, 97, 17}, "閏月", true);
+    }
+
+    void controls() {
+        QFETCH(QString, name);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QTEST(control->parentWidget()->objectName(), "parent");
+        QTEST(control->geometry(), "geometry");
+        QTEST(TextOf(control), "text");
+        QTEST(bool(control->focusPolicy() & Qt::TabFocus), "takesFocus");
+        QVERIFY(control->isVisible());
+        QCOMPARE(control->font().families().value(0), QStringLiteral("新細明體"));
+        QCOMPARE(control->font().pixelSize(), 16);
+    }
+
+    void controlsKeepPlaceOnResize() {
+        form->resize(800, 500);
+        QTRY_COMPARE(form->viewport()->size(), QSize(800, 500));
+        QCOMPARE(form->btnToLunar->geometry(), QRect(204, 16, 75, 25));
+        QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
+        QCOMPARE(form->btnToGregorian->geometry(), QRect(296, 92, 75, 25));
+    }
+
+    void pickerAtStart() {
+        QCOMPARE(PickerDate(*form), QDate(2002, 9, 10));
+        QVERIFY(qAbs(form->DateTimePicker1->DateTime() - 37509.4857631944) < 1e-9);
+        QVERIFY(form->DateTimePicker1->calendarPopup());
+        QCOMPARE(form->DateTimePicker1->minimumDate(), QDate(1752, 9, 14));
+        QCOMPARE(form->DateTimePicker1->displayedSections(),
+                 form->DateTimePicker1->displayedSections() & QDateTimeEdit::DateSections_Mask);
+        QCOMPARE(form->DateTimePicker1->displayFormat(), QLocale::system().dateFormat(QLocale::ShortFormat));
+    }
+
+    void checkBoxAndButtonsAtStart() {
+        QVERIFY(!form->chkLeapMonth->isChecked());
+        QVERIFY(!form->chkLeapMonth->isTristate());
+        for (QPushButton* button : {form->btnToLunar, form->btnToGregorian}) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay}) {
+            QVERIFY(!edit->isReadOnly());
+            QCOMPARE(edit->maxLength(), 32767);  // Qt's own, the largest it allows
+        }
+    }
+
+    void tabOrder() {
+        const QStringList forward = {"DateTimePicker1", "edLunarYear",  "edLunarMonth", "edLunarDay",
+                                     "btnToGregorian",  "chkLeapMonth", "btnToLunar",   "DateTimePicker1"};
+        QCOMPARE(FocusedControl(), forward.first());
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusedControl(), forward[i]);
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusedControl(), forward[i]);
+        }
+    }
+
+    void tabIntoEditSelectsItsText() {
+        form->edLunarYear->setText(QStringLiteral("91"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QStringLiteral("edLunarYear"));
+        QCOMPARE(form->edLunarYear->selectedText(), QStringLiteral("91"));
+
+        // A mouse click places the caret without selecting.
+        form->edLunarMonth->setText(QStringLiteral("8"));
+        QTest::mouseClick(form->edLunarMonth, Qt::LeftButton);
+        QCOMPARE(FocusedControl(), QStringLiteral("edLunarMonth"));
+        QVERIFY(!form->edLunarMonth->hasSelectedText());
+    }
+
+    void enterAndEscapePressNoButton_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("key");
+        for (const char* edit : {"edLunarYear", "edLunarMonth", "edLunarDay"}) {
+            QTest::addRow("%s Enter", edit) << edit << int(Qt::Key_Return);
+            QTest::addRow("%s keypad Enter", edit) << edit << int(Qt::Key_Enter);
+            QTest::addRow("%s Esc", edit) << edit << int(Qt::Key_Escape);
+        }
+    }
+
+    void enterAndEscapePressNoButton() {
+        QFETCH(QString, edit);
+        QFETCH(int, key);
+        EnterLunarDate(*form, QStringLiteral("90"), QStringLiteral("4"), QStringLiteral("10"), true);
+        QSignalSpy toLunar(form->btnToLunar, &QPushButton::clicked);
+        QSignalSpy toGregorian(form->btnToGregorian, &QPushButton::clicked);
+        const FormState before = StateOf(*form);
+        auto* target = form->findChild<QLineEdit*>(edit);
+        target->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(toLunar.count(), 0);
+        QCOMPARE(toGregorian.count(), 0);
+        QCOMPARE(StateOf(*form), before);
+        QVERIFY(form->isVisible());
+    }
+
+    // Each edit and the picker is named by its label, each button and the box by its text.
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("year") << "edLunarYear" << "年";
+        QTest::newRow("month") << "edLunarMonth" << "月";
+        QTest::newRow("day") << "edLunarDay" << "日";
+        QTest::newRow("picker") << "DateTimePicker1" << "西曆";
+        QTest::newRow("to lunar") << "btnToLunar" << "轉農曆";
+        QTest::newRow("to Gregorian") << "btnToGregorian" << "轉西曆";
+        QTest::newRow("leap month") << "chkLeapMonth" << "閏月";
+    }
+
+    void accessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto* widget = form->findChild<QWidget*>(control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void labelsAreBuddiesOfTheirControls() {
+        QCOMPARE(form->Label1->buddy(), form->DateTimePicker1);
+        QCOMPARE(form->Label2->buddy(), form->edLunarYear);
+        QCOMPARE(form->Label3->buddy(), form->edLunarMonth);
+        QCOMPARE(form->Label4->buddy(), form->edLunarDay);
+    }
+
+    void fontIsAMingFace() {
+        const QString family = QFontInfo(form->font()).family();
+        const QStringList mingFaces = {"新細明體", "PMingLiU", "AR PL UMing TW"};
+        QVERIFY2(mingFaces.contains(family), qPrintable(family));
+    }
+
+    // Every character the window can show is in the face itself, not drawn as a box.
+    void fontHasEveryCharacter() {
+        QString texts = QStringLiteral(
+            "中西曆轉換西曆轉農曆農曆年月日生肖：轉西曆閏月閏"
+            "正二三四五六七八九十一十二月初廿三十"
+            "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥"
+            "鼠牛虎兔龍蛇馬羊猴雞狗豬"
+            "0123456789-");
+        for (const QWidget* control : form->findChildren<QWidget*>()) texts += TextOf(control);
+        const QFontMetrics metrics(form->font());
+        const QRawFont face = QRawFont::fromFont(form->font());
+        for (char32_t c : texts.toUcs4()) {
+            const QString shown = QString::fromUcs4(&c, 1);
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(shown));
+            QVERIFY2(face.supportsCharacter(c), qPrintable(shown));
+        }
+    }
+};
+
+QTEST_MAIN(FormLayoutTest)
+#include "FormLayoutTest.moc"
