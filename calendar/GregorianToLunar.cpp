@@ -3,17 +3,23 @@
 #include "calendar/LunarCalendarState.h"
 #include "platform/Exceptions.h"
 
+#include <array>
+
 namespace LunarCalendar {
 namespace {
 
 constexpr int32_t kFirstGregorianYear = 1912;
 constexpr int32_t kLastGregorianYear = 2011;
 
-// Day of the Gregorian year, 1 January = 1 (1..366). February must be set for the year.
+// Days of a common year before the first of each month (index 1..12).
+constexpr std::array<int32_t, 13> kDaysBeforeMonth = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+static_assert(kDaysBeforeMonth[3] - kDaysBeforeMonth[2] == 28 && kDaysBeforeMonth[12] + 31 == 365);
+
+// Day of the Gregorian year, 1 January = 1 (1..366): the days of months 1 .. month - 1,
+// February as set in GregorianMonthDays, plus the day.
 int32_t DayOfYear(int32_t month, int32_t day) {
-    int32_t n = day;
-    for (int32_t m = 1; m < month; ++m) n += GregorianMonthDays[static_cast<std::size_t>(m)];
-    return n;
+    const int32_t leapDay = (month > 2) ? GregorianMonthDays[2] - 28 : 0;
+    return kDaysBeforeMonth[static_cast<std::size_t>(month)] + leapDay + day;
 }
 
 // Day n (>= 1) of the loaded lunar year, counted from its new year through its months in

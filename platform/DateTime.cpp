@@ -21,10 +21,11 @@ static_assert(kFirstDay == -693593 && kLastDay == 2958465);
 
 void DecodeDate(TDateTime value, uint16_t& yearOut, uint16_t& monthOut, uint16_t& dayOut) {
     yearOut = monthOut = dayOut = 0;
-    // The comparisons are false for NaN, so NaN stays 0, 0, 0 as well.
-    const double whole = std::trunc(value);
-    if (!(whole >= kFirstDay && whole <= kLastDay)) return;
-    const year_month_day ymd{kEpoch + days{static_cast<int32_t>(whole)}};
+    // Values strictly between these bounds cut to a day of years 1..9999. The comparisons
+    // are false for NaN, so NaN stays 0, 0, 0 as well.
+    if (!(value > kFirstDay - 1.0 && value < kLastDay + 1.0)) return;
+    const int32_t whole = static_cast<int32_t>(value);  // cuts toward zero
+    const year_month_day ymd{kEpoch + days{whole}};
     yearOut = static_cast<uint16_t>(static_cast<int>(ymd.year()));
     monthOut = static_cast<uint16_t>(static_cast<unsigned>(ymd.month()));
     dayOut = static_cast<uint16_t>(static_cast<unsigned>(ymd.day()));
