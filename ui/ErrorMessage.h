@@ -8,8 +8,8 @@
 class QWidget;
 
 // The application's title from the executable's path: the file name cut at its first ".",
-// the first character in upper case and every later one in lower case ("/usr/bin/lunarconv"
-// gives "Lunarconv").
+// the first character as it is and every later one in lower case ("/usr/bin/LunarConv.bin"
+// gives "Lunarconv", "/usr/bin/lunarconv" gives "lunarconv").
 QString ApplicationTitle(const QString& executablePath);
 
 // The text shown for an error message: a "." is added unless the message is empty or ends

@@ -48,7 +48,7 @@ class ConversionTest : public QObject {
         const SeenMessageBox box = ClickAndCloseMessageBox(button);
         QVERIFY(box.Shown);
         QCOMPARE(box.Text, message);
-        QCOMPARE(box.Title, QStringLiteral("Lunarconv"));
+        QCOMPARE(box.Title, QStringLiteral("lunarconv"));
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.ButtonCount, 1);
         QVERIFY(box.HasOkButton);

@@ -12,13 +12,13 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/lunarconv" << "Lunarconv";
-        QTest::newRow("several dots") << "/usr/bin/lunarconv.exe.bak" << "Lunarconv";
+        QTest::newRow("installed") << "/usr/bin/lunarconv" << "lunarconv";
+        QTest::newRow("several dots") << "/usr/bin/lunarconv.exe.bak" << "lunarconv";
         QTest::newRow("upper case") << "/x/LUNARCONV" << "Lunarconv";
-        QTest::newRow("no folder") << "lunarconv" << "Lunarconv";
-        QTest::newRow("relative folder") << "./build/ui/lunarconv" << "Lunarconv";
-        QTest::newRow("dot in the folder") << "/opt/app.d/myProg" << "Myprog";
-        QTest::newRow("first letter raised, the rest lowered") << "/bin/xYZ" << "Xyz";
+        QTest::newRow("no folder") << "lunarconv" << "lunarconv";
+        QTest::newRow("relative folder") << "./build/ui/lunarconv" << "lunarconv";
+        QTest::newRow("dot in the folder") << "/opt/app.d/MyProg" << "Myprog";
+        QTest::newRow("first letter kept, the rest lowered") << "/bin/xYZ" << "xyz";
         QTest::newRow("one letter") << "/bin/Q" << "Q";
         QTest::newRow("Chinese name") << "/bin/中西曆轉換.bin" << "中西曆轉換";
         QTest::newRow("starting with a dot") << "/bin/.hidden" << "";
