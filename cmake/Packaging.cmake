@@ -19,12 +19,12 @@ add_custom_target(package_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lunarconv)
 set(CPACK_PACKAGE_VENDOR "lunarconv developers")
-set(CPACK_PACKAGE_CONTACT "lunarconv developers <lunarconv@localhost>")
+set(CPACK_PACKAGE_CONTACT "lunarconv developers <lunarconv@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gregorian and Chinese lunar calendar converter")
-set(CPACK_PACKAGE_DESCRIPTION "中西曆轉換 converts dates between the Gregorian calendar and the
-Chinese lunisolar calendar for the lunar years 1911 to 2011 (ROC years 1 to 100),
-with the sexagenary year name, the month and day names and the zodiac animal,
-in one small Traditional Chinese window.")
+set(CPACK_PACKAGE_DESCRIPTION "A small Traditional Chinese window (中西曆轉換) that
+converts dates between the Gregorian calendar and the Chinese lunisolar
+calendar for the lunar years 1911 to 2011 (ROC years 1 to 100), with the
+sexagenary year name, the month and day names and the zodiac animal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
