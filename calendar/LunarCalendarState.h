@@ -15,6 +15,7 @@ extern std::array<int32_t, 13> GregorianMonthDays;
 
 // The working state: what LoadLunarYear decoded last.
 extern std::array<int32_t, 13> LunarMonthDays;  // indexed 1..12 (entry 0 unused)
+extern std::array<int32_t, 14> LunarDaysBeforeMonth;  // running sums of LunarMonthDays, see DaysBeforeMonths
 extern int32_t LeapMonth;                        // 2..10, or 13 for none
 extern int32_t LeapMonthDays;                    // 0, 29 or 30
 extern int32_t NewYearOffset;                    // days from 1 January to the new year

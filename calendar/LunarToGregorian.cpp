@@ -15,8 +15,8 @@ int32_t DaysBeforeMonth(int32_t month) {
     // A leap month comes after regular month LeapMonth. The flag is not checked against
     // the year's leap month; in a year without one it adds nothing.
     if (month < 0 && LeapMonth != kNoLeapMonth) days += LunarMonthDays[static_cast<std::size_t>(LeapMonth)];
-    const int32_t magnitude = month < 0 ? -month : month;
-    for (int32_t m = 1; m < magnitude; ++m) days += LunarMonthDays[static_cast<std::size_t>(m)];
+    const int32_t magnitude = month < 0 ? -month : month;  // month 0 counts as month 1
+    days += LunarDaysBeforeMonth[static_cast<std::size_t>(magnitude)];
     if (LeapMonth != kNoLeapMonth && month > LeapMonth) days += LeapMonthDays;
     return days;
 }
@@ -31,20 +31,16 @@ TDateTime LunarToGregorian(int32_t year, int32_t month, int32_t day) {
     // Day of the Gregorian year of the new year, 1 January = 1; any int32 day fits in 64 bits.
     int64_t n = static_cast<int64_t>(day) + DaysBeforeMonth(month) + NewYearOffset;
 
-    // Walk the months of the new year's Gregorian year and then of the next one.
+    // Day n of the new year's Gregorian year, or of the next one when it is past the end.
     int32_t gregorianYear = GregorianYearOf(year);
-    for (int pass = 0; pass < 2; ++pass, ++gregorianYear) {
-        SetFebruaryFor(gregorianYear);
-        for (int32_t m = 1; m <= 12; ++m) {
-            const int32_t length = GregorianMonthDays[static_cast<std::size_t>(m)];
-            // n >= INT32_MIN + 20 always, so a day of the month at most `length` fits in int32;
-            // zero or below (only in the first January) is refused by the encoding.
-            if (n <= length) return Platform::EncodeDate(gregorianYear, m, static_cast<int32_t>(n));
-            n -= length;
-        }
+    if (n > DaysOfGregorianYear(gregorianYear)) {
+        n -= DaysOfGregorianYear(gregorianYear);
+        ++gregorianYear;
     }
-    // Past the end of the Gregorian year after the new year's: no date to encode.
-    throw Platform::EConvertError(Platform::kInvalidDateEncodeMessage);
+    // Day 0 or before, or past the end of the next year: no date to encode.
+    if (n < 1 || n > DaysOfGregorianYear(gregorianYear))
+        throw Platform::EConvertError(Platform::kInvalidDateEncodeMessage);
+    return Platform::EncodeDate(gregorianYear, 1, 1) + static_cast<double>(n - 1);
 }
 
 TDateTime LunarDateToDate(const TLunarDate& lunarDate) {

@@ -72,6 +72,8 @@ constexpr bool IsLeapYear(int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsLeapYear(year) ? 366 : 365; }
+
 // Month lengths, indexed 1..12 (entry 0 is unused), from a month-size mask.
 constexpr std::array<int32_t, 13> MonthDaysFromMask(int32_t mask) {
     std::array<int32_t, 13> days{};
@@ -82,19 +84,24 @@ constexpr std::array<int32_t, 13> MonthDaysFromMask(int32_t mask) {
     return days;
 }
 
+// Days of the regular months before each month: entry m (1..13) holds the days of months
+// 1 .. m - 1, so entry 13 is the twelve months together; entry 0, like entry 1, is 0.
+constexpr std::array<int32_t, 14> DaysBeforeMonths(const std::array<int32_t, 13>& monthDays) {
+    std::array<int32_t, 14> before{};
+    for (std::size_t month = 2; month <= 13; ++month) before[month] = before[month - 1] + monthDays[month - 1];
+    return before;
+}
+
 // A record decoded at compile time, so that a load copies values instead of parsing text.
 struct TDecodedLunarYear {
     int32_t LeapMonth;
     int32_t Mask;
     int32_t LeapMonthDays;
     int32_t NewYearOffset;
-    std::array<int32_t, 13> MonthDays;  // indexed 1..12
+    std::array<int32_t, 13> MonthDays;        // indexed 1..12
+    std::array<int32_t, 14> DaysBeforeMonth;  // see DaysBeforeMonths
 
-    constexpr int32_t Length() const {
-        int32_t total = LeapMonthDays;
-        for (int32_t month = 1; month <= 12; ++month) total += MonthDays[static_cast<std::size_t>(month)];
-        return total;
-    }
+    constexpr int32_t Length() const { return DaysBeforeMonth[13] + LeapMonthDays; }
 };
 
 constexpr bool IsNineDigits(std::string_view record) {
@@ -113,9 +120,10 @@ constexpr int32_t DigitsValue(std::string_view digits) {
 constexpr TDecodedLunarYear DecodeRecord(std::string_view record) {
     const int32_t leapCode = DigitsValue(record.substr(6, 1));
     const int32_t mask = DigitsValue(record.substr(2, 4));
+    const std::array<int32_t, 13> monthDays = MonthDaysFromMask(mask);
     return {DigitsValue(record.substr(0, 2)), mask,
             leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30),
-            DigitsValue(record.substr(7, 2)), MonthDaysFromMask(mask)};
+            DigitsValue(record.substr(7, 2)), monthDays, DaysBeforeMonths(monthDays)};
 }
 
 constexpr std::array<TDecodedLunarYear, LunarYearInfo.size()> DecodeTable() {
@@ -146,8 +154,8 @@ constexpr bool YearsAreContinuous() {
         const int32_t year = row == 0 ? kFirstLunarYear : static_cast<int32_t>(row);
         const TDecodedLunarYear& a = DecodedLunarYears[row];
         const TDecodedLunarYear& b = DecodedLunarYears[row + 1];
-        const int32_t daysOfGregorianYear = IsLeapYear(GregorianYearOf(year)) ? 366 : 365;
-        if (a.Length() != daysOfGregorianYear - a.NewYearOffset + b.NewYearOffset) return false;
+        if (a.Length() != DaysOfGregorianYear(GregorianYearOf(year)) - a.NewYearOffset + b.NewYearOffset)
+            return false;
     }
     return true;
 }

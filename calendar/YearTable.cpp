@@ -8,6 +8,7 @@ namespace LunarCalendar {
 std::array<int32_t, 13> GregorianMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::array<int32_t, 13> LunarMonthDays{};
+std::array<int32_t, 14> LunarDaysBeforeMonth{};
 int32_t LeapMonth = 0;
 int32_t LeapMonthDays = 0;
 int32_t NewYearOffset = 0;
@@ -16,7 +17,10 @@ bool IsGregorianLeapYear(int32_t year) { return IsLeapYear(year); }
 
 void SetFebruaryFor(int32_t gregorianYear) { GregorianMonthDays[2] = IsGregorianLeapYear(gregorianYear) ? 29 : 28; }
 
-void FillLunarMonthDays(int32_t mask) { LunarMonthDays = MonthDaysFromMask(mask); }
+void FillLunarMonthDays(int32_t mask) {
+    LunarMonthDays = MonthDaysFromMask(mask);
+    LunarDaysBeforeMonth = DaysBeforeMonths(LunarMonthDays);
+}
 
 void LoadLunarYear(int32_t year) {
     const int32_t row = LunarYearRow(year);
@@ -24,6 +28,7 @@ void LoadLunarYear(int32_t year) {
     const TDecodedLunarYear& record = DecodedLunarYears[static_cast<std::size_t>(row)];
     LeapMonth = record.LeapMonth;
     LunarMonthDays = record.MonthDays;
+    LunarDaysBeforeMonth = record.DaysBeforeMonth;
     LeapMonthDays = record.LeapMonthDays;
     NewYearOffset = record.NewYearOffset;
 }
