@@ -12,8 +12,8 @@ constexpr int32_t kFirstGregorianYear = 1912;
 constexpr int32_t kLastGregorianYear = 2011;
 
 // Days of a common year before the first of each month (index 1..12).
-constexpr std::array<int32_t, 13> kDaysBeforeMonth = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-static_assert(kDaysBeforeMonth[3] - kDaysBeforeMonth[2] == 28 && kDaysBeforeMonth[12] + 31 == 365);
+constexpr std::array<int32_t, 14> kDaysBeforeMonth = DaysBeforeMonths(kCommonYearMonthDays);
+static_assert(kDaysBeforeMonth[13] == 365);
 
 // Day of the Gregorian year, 1 January = 1 (1..366): the days of months 1 .. month - 1,
 // February as set in GregorianMonthDays, plus the day.

@@ -74,6 +74,9 @@ constexpr bool IsLeapYear(int32_t year) {
 
 constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsLeapYear(year) ? 366 : 365; }
 
+// Days of the Gregorian months of a common year, indexed 1..12 (entry 0 unused).
+inline constexpr std::array<int32_t, 13> kCommonYearMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // Month lengths, indexed 1..12 (entry 0 is unused), from a month-size mask.
 constexpr std::array<int32_t, 13> MonthDaysFromMask(int32_t mask) {
     std::array<int32_t, 13> days{};

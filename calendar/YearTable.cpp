@@ -5,7 +5,7 @@
 
 namespace LunarCalendar {
 
-std::array<int32_t, 13> GregorianMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+std::array<int32_t, 13> GregorianMonthDays = kCommonYearMonthDays;
 
 std::array<int32_t, 13> LunarMonthDays{};
 std::array<int32_t, 14> LunarDaysBeforeMonth{};
