@@ -3,6 +3,24 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+// One line wrapped into pieces of at most kShownLineLength characters.
+QStringList Wrapped(QStringView line) {
+    QStringList pieces;
+    while (line.size() > kShownLineLength) {
+        qsizetype cut = line.first(kShownLineLength).lastIndexOf(u' ') + 1;
+        if (cut == 0) cut = kShownLineLength;
+        pieces += line.first(cut).toString();
+        line = line.sliced(cut);
+    }
+    pieces += line.toString();
+    return pieces;
+}
+
+}  // namespace
 
 QString ApplicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName().section(QLatin1Char('.'), 0, 0);
@@ -15,10 +33,22 @@ QString ErrorText(std::string_view message) {
     return text;
 }
 
+ShownText ShownErrorText(const QString& text) {
+    QStringList lines;
+    for (QStringView line : QStringView(text).split(u'\n')) lines += Wrapped(line);
+    if (lines.size() <= kShownLines) return {lines.join(u'\n'), true};
+    constexpr int kHead = kShownLines / 2, kTail = kShownLines - kHead - 1;
+    const QStringList shown = lines.first(kHead) + QStringList{QStringLiteral("…")} + lines.last(kTail);
+    return {shown.join(u'\n'), false};
+}
+
 void ShowErrorMessage(QWidget* parent, std::string_view message) {
+    const QString text = ErrorText(message);
+    const ShownText shown = ShownErrorText(text);
     // Qt names the application after the executable's file name unless told otherwise.
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationName()),
-                    ErrorText(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationName()), shown.Text,
+                    QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    if (!shown.Complete) box.setDetailedText(text);
     box.exec();
 }

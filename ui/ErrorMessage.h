@@ -16,6 +16,18 @@ QString ApplicationTitle(const QString& executablePath);
 // in a character whose code is at most that of "." (so "!" or a closing "." adds none).
 QString ErrorText(std::string_view message);
 
+// What the box shows of an error text, so that the box fits on any screen: every line is
+// wrapped at kShownLineLength characters, after its last blank before that if it has one;
+// of more than kShownLines lines, the first and the last ones are kept around a "…" line.
+inline constexpr int kShownLineLength = 60;
+inline constexpr int kShownLines = 12;
+struct ShownText {
+    QString Text;
+    bool Complete = true;  // false when lines were left out
+};
+ShownText ShownErrorText(const QString& text);
+
 // Shows the message in a modal box with the critical icon, one OK button and the
-// application's title, and returns when the user closes it.
+// application's title, and returns when the user closes it. When the box cannot show the
+// whole text, the whole text is in the box's details as well.
 void ShowErrorMessage(QWidget* parent, std::string_view message);

@@ -1,9 +1,13 @@
 #include "ui/Unit1.h"
 
 #include "calendar/LunarCalendar.h"
+#include "platform/Exceptions.h"
 #include "platform/IntText.h"
 #include "ui/DateTimePicker.h"
 #include "ui/ErrorMessage.h"
+#include "ui/FirstLineValidator.h"
+#include "ui/QtTranslations.h"
+#include "ui/ResultLabelAccessibility.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 // Outside any namespace, as Qt's resource macro requires.
@@ -23,6 +30,9 @@ static void LoadResources() { Q_INIT_RESOURCE(lunarconv); }
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// Where the window starts, and its size.
+constexpr int kLeft = 261, kTop = 107, kWidth = 577, kHeight = 200;
 
 // 10 September 2002, 11:39:29.940.
 constexpr int kStartYear = 2002, kStartMonth = 9, kStartDay = 10;
@@ -57,9 +67,24 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
                          int top) {
     auto* button = Place<QPushButton>(parent, name, left, top, 75, 25);
     button->setText(text);
-    button->setAutoDefault(false);
+    // Enter presses the focused button, as Space does; no button is the window's default.
+    button->setAutoDefault(true);
     button->setDefault(false);
     return button;
+}
+
+// A one-line edit with no length limit, keeping only the first line of a pasted text.
+QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
+    auto* edit = Place<QLineEdit>(parent, name, left, top, 85, 24);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new FirstLineValidator(edit));
+    return edit;
+}
+
+QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* label = PlaceLabel(parent, name, QString(), left, top, width, 16);
+    MarkAsResultLabel(label);
+    return label;
 }
 
 QString FromUtf8(std::string_view text) {
@@ -72,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     Form1 = this;
     LoadResources();
     setObjectName(QStringLiteral("Form1"));
+    LoadQtTranslations();
     setWindowTitle(QStringLiteral("中西曆轉換"));
     const QIcon icon(QStringLiteral(":/lunarconv.png"));
     QApplication::setWindowIcon(icon);
@@ -84,8 +110,8 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     SetTabOrder();
     DateTimePicker1->setFocus();
 
-    move(261, 107);
-    resize(577, 200);
+    resize(kWidth, kHeight);
+    move(StartPosition(size()));
     FormCreate();
 }
 
@@ -113,14 +139,14 @@ void TForm1::CreateControls() {
     Label2 = PlaceLabel(GroupBox1, "Label2", QStringLiteral("年"), 24, 36, 16, 16);
     Label3 = PlaceLabel(GroupBox1, "Label3", QStringLiteral("月"), 24, 64, 16, 16);
     Label4 = PlaceLabel(GroupBox1, "Label4", QStringLiteral("日"), 24, 92, 16, 16);
-    lblYearName = PlaceLabel(GroupBox1, "lblYearName", QString(), 160, 36, 32, 16);
-    lblMonthName = PlaceLabel(GroupBox1, "lblMonthName", QString(), 160, 64, 94, 16);
-    lblDayName = PlaceLabel(GroupBox1, "lblDayName", QString(), 160, 92, 79, 16);
+    lblYearName = PlaceResultLabel(GroupBox1, "lblYearName", 160, 36, 32);
+    lblMonthName = PlaceResultLabel(GroupBox1, "lblMonthName", 160, 64, 94);
+    lblDayName = PlaceResultLabel(GroupBox1, "lblDayName", 160, 92, 79);
     Label5 = PlaceLabel(GroupBox1, "Label5", QStringLiteral("生肖："), 272, 40, 48, 16);
-    lblHoroscope = PlaceLabel(GroupBox1, "lblHoroscope", QString(), 324, 40, 84, 16);
-    edLunarYear = Place<QLineEdit>(GroupBox1, "edLunarYear", 64, 32, 85, 24);
-    edLunarMonth = Place<QLineEdit>(GroupBox1, "edLunarMonth", 64, 60, 85, 24);
-    edLunarDay = Place<QLineEdit>(GroupBox1, "edLunarDay", 64, 88, 85, 24);
+    lblHoroscope = PlaceResultLabel(GroupBox1, "lblHoroscope", 324, 40, 84);
+    edLunarYear = PlaceEdit(GroupBox1, "edLunarYear", 64, 32);
+    edLunarMonth = PlaceEdit(GroupBox1, "edLunarMonth", 64, 60);
+    edLunarDay = PlaceEdit(GroupBox1, "edLunarDay", 64, 88);
     btnToGregorian = PlaceButton(GroupBox1, "btnToGregorian", QStringLiteral("轉西曆"), 296, 92);
     chkLeapMonth = Place<QCheckBox>(GroupBox1, "chkLeapMonth", 272, 64, 97, 17);
     chkLeapMonth->setText(QStringLiteral("閏月"));
@@ -141,9 +167,34 @@ void TForm1::SetTabOrder() {
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
+QPoint TForm1::StartPosition(QSize frameSize) const {
+    // As near to the stored place as keeps the window whole on its screen, which at a large
+    // scale factor may be too small for it.
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(kLeft, kTop));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {kLeft, kTop};
+    const QRect area = screen->availableGeometry();
+    const int left = std::max(area.left(), std::min(kLeft, area.right() + 1 - frameSize.width()));
+    const int top = std::max(area.top(), std::min(kTop, area.bottom() + 1 - frameSize.height()));
+    return {left, top};
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The window manager's frame is known once the window is first active: the window
+    // moves, if it must, to keep the frame on the screen too.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_) {
+        framePlaced_ = true;
+        const QPoint place = StartPosition(frameGeometry().size());
+        if (place != pos() && pos() == StartPosition(size())) move(place);
+    }
+    QScrollArea::changeEvent(event);
+}
+
 void TForm1::RunShowingErrors(void (TForm1::*handler)()) {
     try {
         (this->*handler)();
+    } catch (const Platform::Exception& error) {
+        ShowErrorMessage(this, error.Message());  // the whole message, NUL characters included
     } catch (const std::exception& error) {
         ShowErrorMessage(this, error.what());
     }

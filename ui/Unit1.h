@@ -42,9 +42,16 @@ public slots:
     void btnToLunarClick();
     void btnToGregorianClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    bool framePlaced_ = false;
     void CreateControls();
     void SetTabOrder();
+    // Where the window starts: its stored place, or as near to it as keeps a window of
+    // that frame size whole on the screen.
+    QPoint StartPosition(QSize frameSize) const;
     // Runs a handler and shows any error it raises; no exception reaches the event loop.
     void RunShowingErrors(void (TForm1::*handler)());
 };
