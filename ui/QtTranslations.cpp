@@ -3,17 +3,19 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 void LoadQtTranslations() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
+    static QPointer<QTranslator> loaded;
+    const QString name = QLocale().name();
+    if (loaded && loaded->objectName() == name) return;
+    delete loaded;  // removes it from the application too
     // Owned by the application, which outlives every window.
     auto* translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(name);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    loaded = translator;
 }

@@ -5,7 +5,9 @@
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,11 +49,15 @@ class ConversionTest : public QObject {
         const FormState before = StateOf(*form);
         const SeenMessageBox box = ClickAndCloseMessageBox(button);
         QVERIFY(box.Shown);
-        QCOMPARE(box.Text, message);
+        // A message too long to show whole is shown in part, and whole in the details.
+        QCOMPARE(box.DetailedText.isEmpty() ? box.Text : box.DetailedText, message);
+        QVERIFY(box.BoxOnScreen);
+        QVERIFY(box.OkButtonOnScreen);
         QCOMPARE(box.Title, QStringLiteral("lunarconv"));
         QCOMPARE(box.Icon, QMessageBox::Critical);
-        QCOMPARE(box.ButtonCount, 1);
+        QCOMPARE(box.ButtonCount, box.DetailedText.isEmpty() ? 1 : 2);  // OK, and the details' button
         QVERIFY(box.HasOkButton);
+        QCOMPARE(box.OkText, QStringLiteral("OK"));
         QVERIFY(box.AccessibleAsAlert);
         QCOMPARE(box.WindowBehind, before);
         QCOMPARE(StateOf(*form), before);
@@ -66,6 +72,7 @@ private slots:
     void initTestCase() {
         // As Qt names it when started as "lunarconv".
         QCoreApplication::setApplicationName(QStringLiteral("lunarconv"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void init() {
@@ -257,6 +264,69 @@ private slots:
         ExpectSuccess(form->btnToLunar);
         EnterLunarDate(*form, year, month, day, false);
         ExpectFailure(form->btnToGregorian, message);
+    }
+
+    // A text pasted into the year edit, at the caret behind the edit's own text `before`.
+    void pastedYear_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("year");     // the edit's text after the paste
+        QTest::addColumn<QString>("message");  // empty: accepted as the year 90
+        const QString none;
+        QTest::newRow("line break behind") << "" << 0 << "90\n" << "90" << none;
+        QTest::newRow("Windows line break, then more") << "" << 0 << "90\r\nabc" << "90" << none;
+        QTest::newRow("line break in front") << "" << 0 << "\n90" << "" << NotAnInteger("");
+        QTest::newRow("into the middle") << "0" << 0 << "9\n5" << "90" << none;
+        QTest::newRow("NUL inside") << "" << 0 << QStringLiteral("9") + QChar(0) + "1" << QStringLiteral("9") + QChar(0) + "1"
+                                    << NotAnInteger(QStringLiteral("9") + QChar(0) + "1");
+        const QString nines(30'000, u'9');
+        QTest::newRow("30,000 digits") << "" << 0 << nines << nines << NotAnInteger(nines);
+        const QString lines = QStringLiteral("9 ").repeated(20'000);
+        QTest::newRow("40,000 characters in short words") << "" << 0 << lines << lines << NotAnInteger(lines);
+    }
+
+    void pastedYear() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, year);
+        QFETCH(QString, message);
+        EnterLunarDate(*form, before, QStringLiteral("4"), QStringLiteral("10"), true);
+        form->edLunarYear->setCursorPosition(caret);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form->edLunarYear, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->edLunarYear->text(), year);
+        if (message.isEmpty()) {
+            ExpectSuccess(form->btnToGregorian);
+            QCOMPARE(PickerDate(*form), QDate(2001, 6, 1));
+        } else {
+            ExpectFailure(form->btnToGregorian, message);
+        }
+    }
+
+    // Qt's own texts follow the user's language: the box's button among them.
+    void okButtonInTheUsersLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+                               << "確定";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "OK";
+        QTest::newRow("C") << QLocale::c() << "OK";
+    }
+
+    void okButtonInTheUsersLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, ok);
+        QLocale::setDefault(locale);
+        form = std::make_unique<TForm1>();  // loads the translations of the locale
+        form->show();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        TypeInto(form->edLunarYear, QStringLiteral("abc"));
+        const SeenMessageBox box = ClickAndCloseMessageBox(form->btnToGregorian);
+        QVERIFY(box.Shown);
+        QCOMPARE(box.OkText, ok);
+        QCOMPARE(box.Text, NotAnInteger(QStringLiteral("abc")));
     }
 
     void namesAndLeapBoxUntouchedByToGregorian() {

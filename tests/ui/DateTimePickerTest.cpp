@@ -94,7 +94,7 @@ private slots:
         QVERIFY(picker.calendarPopup());
         QCOMPARE(picker.displayedSections() & QDateTimeEdit::TimeSections_Mask, QDateTimeEdit::NoSection);
         picker.SetDateTime(Day(2002, 9, 10) + kTimeOfDay);
-        QCOMPARE(picker.text(), QLocale::system().toString(QDate(2002, 9, 10), QLocale::ShortFormat));
+        QCOMPARE(picker.text(), QLocale().toString(QDate(2002, 9, 10), PickerDateFormat(QLocale())));
     }
 };
 

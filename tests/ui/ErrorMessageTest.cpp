@@ -55,6 +55,50 @@ private slots:
         const std::string utf8 = message.toStdString();
         QTEST(ErrorText(utf8), "text");
     }
+
+    void nulInsideTheMessage() {
+        constexpr char kMessage[] = "'9\0' is not a valid integer value";
+        const std::string message(kMessage, sizeof kMessage - 1);
+        QCOMPARE(ErrorText(message), QStringLiteral("'9") + QChar(0) + "' is not a valid integer value.");
+    }
+
+    // What the box shows of a text: lines of at most 60 characters, at most 12 of them.
+    void shownText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("complete");
+        const QString sixty(60, u'9'), fifty(50, u'a'), twenty(20, u'b');
+        QTest::newRow("short") << "'abc' is not a valid integer value." << "'abc' is not a valid integer value."
+                               << true;
+        QTest::newRow("60 characters") << sixty << sixty << true;
+        QTest::newRow("61 characters without a blank") << sixty + "8" << sixty + "\n8" << true;
+        QTest::newRow("wrapped after the last blank") << fifty + " " + twenty << fifty + " \n" + twenty << true;
+        QTest::newRow("12 lines") << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12" << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"
+                                  << true;
+        QTest::newRow("13 lines") << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13"
+                                  << "1\n2\n3\n4\n5\n6\n…\n9\n10\n11\n12\n13" << false;
+        QTest::newRow("3 lines that wrap into 13") << sixty.repeated(6) + "\n" + fifty + "\n" + sixty.repeated(6)
+                                                   << (sixty + "\n").repeated(6) + "…\n" + (sixty + "\n").repeated(4) + sixty
+                                                   << false;
+    }
+
+    void shownText() {
+        QFETCH(QString, text);
+        const ShownText shown = ShownErrorText(text);
+        QTEST(shown.Text, "shown");
+        QTEST(shown.Complete, "complete");
+    }
+
+    // 30,000 characters of a pasted text: the box shows its start and its end.
+    void shownTextOfAHugeMessage() {
+        const QString text = "'" + QString(30'000, u'9') + "' is not a valid integer value.";
+        const QStringList lines = ShownErrorText(text).Text.split(u'\n');
+        QCOMPARE(lines.size(), 12);
+        for (const QString& line : lines) QVERIFY(line.size() <= 60);
+        QCOMPARE(lines.first(), "'" + QString(59, u'9'));
+        QCOMPARE(lines[6], QStringLiteral("…"));
+        QCOMPARE(lines.last(), QStringLiteral("9' is not a valid integer value."));
+    }
 };
 
 QTEST_MAIN(ErrorMessageTest)

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +55,14 @@ SeenMessageBox ClickAndCloseMessageBox(QAbstractButton* button) {
             seen.HasOkButton = box->button(QMessageBox::Ok) != nullptr;
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
             seen.AccessibleAsAlert = accessible && accessible->role() == QAccessible::AlertMessage;
+            const QRect screen = box->screen()->availableGeometry();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                seen.OkText = ok->text();
+                seen.OkButtonOnScreen = ok->isVisible() &&
+                                        screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+            }
+            seen.BoxOnScreen = screen.contains(box->frameGeometry());
+            seen.DetailedText = box->detailedText();
             if (form) seen.WindowBehind = StateOf(*form);
             QTest::keyClick(box, Qt::Key_Escape);  // the only button, OK, is also the escape button
             if (box->isVisible()) box->reject();
@@ -96,3 +105,25 @@ void EnterLunarDate(TForm1& form, const QString& year, const QString& month, con
 }
 
 QDate PickerDate(const TForm1& form) { return DateTimeToQDate(form.DateTimePicker1->DateTime()); }
+
+QWidget* PickerTextEdit(TDateTimePicker* picker) { return picker->findChild<QLineEdit*>(); }
+
+QPoint PickerFieldCenter(TDateTimePicker* picker, QDateTimeEdit::Section section) {
+    auto* edit = picker->findChild<QLineEdit*>();
+    // The fields are the runs of digits of the shown text, in the order of the sections.
+    const QString text = edit->text();
+    int field = 0;
+    while (field < picker->sectionCount() && picker->sectionAt(field) != section) ++field;
+    qsizetype start = 0, end = 0;
+    for (int run = 0; run <= field; ++run) {
+        start = end;
+        while (start < text.size() && !text[start].isDigit()) ++start;
+        end = start;
+        while (end < text.size() && text[end].isDigit()) ++end;
+    }
+    const QFontMetrics metrics(edit->font());
+    const int left = edit->contentsRect().left() + edit->textMargins().left() + 2;  // QLineEdit's own margin
+    const int x = left + metrics.horizontalAdvance(text.left(start)) +
+                  metrics.horizontalAdvance(text.mid(start, end - start)) / 2;
+    return {x, edit->height() / 2};
+}

@@ -4,11 +4,15 @@
 #include "platform/DateTime.h"
 
 #include <QDate>
+#include <QDateTimeEdit>
 #include <QMessageBox>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QAbstractButton;
 class QLineEdit;
+class TDateTimePicker;
 class TForm1;
 
 // What the user can read in the window.
@@ -30,6 +34,10 @@ struct SeenMessageBox {
     int ButtonCount = 0;
     bool HasOkButton = false;
     bool AccessibleAsAlert = false;  // its role for assistive technology
+    QString OkText;                  // the OK button's text, as translated
+    bool OkButtonOnScreen = false;   // the OK button lies wholly on the box's screen
+    bool BoxOnScreen = false;        // and so does the box, its frame included
+    QString DetailedText;            // the whole message, when the box shows only a part
     FormState WindowBehind;
 };
 
@@ -47,3 +55,8 @@ void EnterLunarDate(TForm1& form, const QString& year, const QString& month, con
 
 // The day of the picker's value.
 QDate PickerDate(const TForm1& form);
+
+// Where a click hits the middle of one of the picker's fields, in its inner edit's
+// coordinates; with that edit, to click on.
+QWidget* PickerTextEdit(TDateTimePicker* picker);
+QPoint PickerFieldCenter(TDateTimePicker* picker, QDateTimeEdit::Section section);

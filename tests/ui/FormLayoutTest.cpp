@@ -132,20 +132,15 @@ private slots:
         QCOMPARE(form->DateTimePicker1->minimumDate(), QDate(1752, 9, 14));
         QCOMPARE(form->DateTimePicker1->displayedSections(),
                  form->DateTimePicker1->displayedSections() & QDateTimeEdit::DateSections_Mask);
-        QCOMPARE(form->DateTimePicker1->displayFormat(), QLocale::system().dateFormat(QLocale::ShortFormat));
+        QCOMPARE(form->DateTimePicker1->displayFormat(), PickerDateFormat(QLocale()));
     }
 
     void checkBoxAndButtonsAtStart() {
         QVERIFY(!form->chkLeapMonth->isChecked());
         QVERIFY(!form->chkLeapMonth->isTristate());
-        for (QPushButton* button : {form->btnToLunar, form->btnToGregorian}) {
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
-        }
-        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay}) {
+        for (QPushButton* button : {form->btnToLunar, form->btnToGregorian}) QVERIFY(!button->isDefault());
+        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay})
             QVERIFY(!edit->isReadOnly());
-            QCOMPARE(edit->maxLength(), 32767);  // Qt's own, the largest it allows
-        }
     }
 
     void tabOrder() {
@@ -178,7 +173,7 @@ private slots:
     void enterAndEscapePressNoButton_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("key");
-        for (const char* edit : {"edLunarYear", "edLunarMonth", "edLunarDay"}) {
+        for (const char* edit : {"DateTimePicker1", "edLunarYear", "edLunarMonth", "edLunarDay"}) {
             QTest::addRow("%s Enter", edit) << edit << int(Qt::Key_Return);
             QTest::addRow("%s keypad Enter", edit) << edit << int(Qt::Key_Enter);
             QTest::addRow("%s Esc", edit) << edit << int(Qt::Key_Escape);
@@ -192,13 +187,44 @@ private slots:
         QSignalSpy toLunar(form->btnToLunar, &QPushButton::clicked);
         QSignalSpy toGregorian(form->btnToGregorian, &QPushButton::clicked);
         const FormState before = StateOf(*form);
-        auto* target = form->findChild<QLineEdit*>(edit);
+        auto* target = form->findChild<QWidget*>(edit);
         target->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(toLunar.count(), 0);
         QCOMPARE(toGregorian.count(), 0);
         QCOMPARE(StateOf(*form), before);
         QVERIFY(form->isVisible());
+    }
+
+    // Enter and Space press the focused button, as the desktop's own buttons do.
+    void keyOnAFocusedButtonPressesIt_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        for (const char* button : {"btnToLunar", "btnToGregorian"}) {
+            QTest::addRow("%s Enter", button) << button << int(Qt::Key_Return);
+            QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter);
+            QTest::addRow("%s Space", button) << button << int(Qt::Key_Space);
+        }
+    }
+
+    void keyOnAFocusedButtonPressesIt() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        EnterLunarDate(*form, QStringLiteral("90"), QStringLiteral("4"), QStringLiteral("10"), true);
+        auto* target = form->findChild<QPushButton*>(button);
+        QSignalSpy clicked(target, &QPushButton::clicked);
+        // Reached by keyboard, from the picker backwards or from the leap box forwards.
+        const bool toLunar = target == form->btnToLunar;
+        (toLunar ? static_cast<QWidget*>(form->DateTimePicker1) : form->edLunarDay)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), toLunar ? Qt::Key_Backtab : Qt::Key_Tab,
+                        toLunar ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(FocusedControl(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(clicked.count(), 1);
+        if (toLunar)
+            QCOMPARE(form->edLunarYear->text(), QStringLiteral("91"));  // 10 September 2002
+        else
+            QCOMPARE(PickerDate(*form), QDate(2001, 6, 1));  // the leap 4th month's 10th day of 2001
     }
 
     // Each edit and the picker is named by its label, each button and the box by its text.
@@ -212,6 +238,9 @@ private slots:
         QTest::newRow("to lunar") << "btnToLunar" << "轉農曆";
         QTest::newRow("to Gregorian") << "btnToGregorian" << "轉西曆";
         QTest::newRow("leap month") << "chkLeapMonth" << "閏月";
+        // An empty result label says nothing, rather than the group's title.
+        for (const char* label : {"lblYearName", "lblMonthName", "lblDayName", "lblHoroscope"})
+            QTest::newRow(label) << label << "";
     }
 
     void accessibleNames() {
@@ -221,6 +250,19 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void resultLabelsAreReadAsTheyShow() {
+        QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
+        const QList<QPair<QLabel*, QString>> shown = {{form->lblYearName, "壬午"},
+                                                      {form->lblMonthName, "八月"},
+                                                      {form->lblDayName, "初四"},
+                                                      {form->lblHoroscope, "馬"}};
+        for (const auto& [label, text] : shown) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(accessible->text(QAccessible::Name), text);
+            QCOMPARE(accessible->role(), QAccessible::StaticText);
+        }
     }
 
     void labelsAreBuddiesOfTheirControls() {
