@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -203,11 +204,22 @@ private slots:
     }
 
     void calendarByMouse() {
-        Press(Qt::Key_F4);
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 8, picker->height() / 2));
         auto* calendar = picker->findChild<QCalendarWidget*>();
         QTRY_VERIFY(calendar->window()->isVisible());
-        calendar->setSelectedDate(QDate(2002, 9, 25));  // where a click on the 25th puts it
-        emit calendar->clicked(QDate(2002, 9, 25));
+        // The cell of the 25th of the month shown: the first "25" after its "1".
+        auto* days = calendar->findChild<QTableView*>();
+        QModelIndex day25;
+        bool monthStarted = false;
+        for (int row = 0; row < days->model()->rowCount() && !day25.isValid(); ++row)
+            for (int column = 0; column < days->model()->columnCount() && !day25.isValid(); ++column) {
+                const QModelIndex cell = days->model()->index(row, column);
+                const QString text = cell.data().toString();
+                monthStarted = monthStarted || text == QLatin1String("1");
+                if (monthStarted && text == QLatin1String("25")) day25 = cell;
+            }
+        QVERIFY(day25.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(day25).center());
         QTRY_VERIFY(!calendar->window()->isVisible());
         QCOMPARE(picker->date(), QDate(2002, 9, 25));
     }
