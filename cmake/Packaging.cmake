@@ -23,14 +23,17 @@ set(CPACK_PACKAGE_CONTACT "lunarconv developers <lunarconv@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gregorian and Chinese lunar calendar converter")
 set(CPACK_PACKAGE_DESCRIPTION "A small Traditional Chinese window (中西曆轉換) that
 converts dates between the Gregorian calendar and the Chinese lunisolar
-calendar for the lunar years 1911 to 2011 (ROC years 1 to 100), with the
-sexagenary year name, the month and day names and the zodiac animal.")
+calendar for the lunar years whose new year falls in 1911 to 2011 (ROC years
+-1 and 1 to 100), with the sexagenary year name, the month and day names and
+the zodiac animal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+# The Ming face draws every character of the window; Qt's translations give the error
+# box's standard button its Chinese text.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)
