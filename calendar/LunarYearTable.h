@@ -1,14 +1,15 @@
 // The lunar year table: one record for each lunar year whose new year falls in 1911..2011.
 //
-// Source: the printed Taiwanese year table of ROC years 1..100, with six records corrected
+// Source: the printed Taiwanese year table of ROC years 1..100, with seven records corrected
 // and the record of 1911 (ROC year -1, 辛亥) added. Every record agrees with the Chinese
 // calendar as computed by the Calendrical Calculations algorithm (see
-// tests/data/chinese-calendar-years-1911-2012.tsv), except the leap month 5 of 1933, whose
-// 29 days follow the published tables (the new moon fell three minutes after midnight).
+// tests/data/chinese-calendar-years-1911-2012.tsv).
 // Corrected records (ROC year: printed -> here):
 //    5: 131386034 -> 133434033   new year 3 Feb 1916, not 4 Feb
 //   19: 061623129 -> 061622129   month 12 of 1930/31 has 29 days
 //   21: 133402036 -> 133749036   the month sizes of 1932 (the printed ones repeat 1931's)
+//   22: 051769125 -> 051705225   leap month 5 of 1933 has 30 days and month 6 29: the new
+//                                moon fell on 23 Jul 1933 at 00:03 (UTC+8), so month 6 begins then
 //   32: 131130035 -> 131386035   month 4 of 1943 has 30 days
 //   42: 131210044 -> 131242044   month 7 of 1953 starts 10 Aug, not 9 Aug
 //   78: 132359036 -> 132391036   month 7 of 1989 starts 2 Aug, not 1 Aug
@@ -33,7 +34,7 @@ inline constexpr std::array<std::string_view, 101> LunarYearInfo = {
     "022778122", "132395041", "071175231", "131175050", "132635038",               //  6  1917
     "052891127", "131701046", "131748035", "042741223", "130694043",               // 11  1922
     "132391032", "021327122", "131175040", "061622129", "133402047",               // 16  1927
-    "133749036", "051769125", "131453044", "130694034", "032158223",               // 21  1932
+    "133749036", "051705225", "131453044", "130694034", "032158223",               // 21  1932
     "132350041", "073213230", "133221049", "133402038", "063466226",               // 26  1937
     "132901045", "131386035", "042651224", "130605043", "132349032",               // 31  1942
     "023371121", "132709040", "072901128", "131738047", "132901036",               // 36  1947

@@ -63,18 +63,7 @@ TEST(ReferenceTable, EveryYearAgreesWithTheReference) {
         EXPECT_EQ(Split(LunarToGregorian(year, 1, 1)), expected.newYear) << gregorianYear;
 
         LoadLunarYear(year);
-        std::vector<std::pair<int32_t, int32_t>> months = LoadedMonths();
-        std::vector<std::pair<int32_t, int32_t>> expectedMonths = expected.months;
-        if (gregorianYear == 1933) {
-            // The one known difference: the new moon that ends the leap month 5 fell three
-            // minutes after midnight; published tables give that leap month 29 days and
-            // month 6 30, the computation 30 and 29. The year's length is the same.
-            ASSERT_EQ(expectedMonths[5], (std::pair<int32_t, int32_t>{-5, 30}));
-            ASSERT_EQ(expectedMonths[6], (std::pair<int32_t, int32_t>{6, 29}));
-            expectedMonths[5].second = 29;
-            expectedMonths[6].second = 30;
-        }
-        EXPECT_EQ(months, expectedMonths) << gregorianYear;
+        EXPECT_EQ(LoadedMonths(), expected.months) << gregorianYear;
     }
 }
 

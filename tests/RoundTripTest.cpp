@@ -69,10 +69,10 @@ TEST(RoundTrip, EveryLunarDayConvertsToGregorianAndBack) {
             }
         }
     }
-    // Years 1..100 run from 18 February 1912 to 22 January 2012: 36,499 days, 1,054 of
+    // Years 1..100 run from 18 February 1912 to 22 January 2012: 36,499 days, 1,055 of
     // them in leap months; the last 22 fall in January 2012.
     EXPECT_EQ(dates + beyond, 36499);
-    EXPECT_EQ(leapDates, 1054);
+    EXPECT_EQ(leapDates, 1055);
     EXPECT_EQ(beyond, 22);
 }
 

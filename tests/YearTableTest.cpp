@@ -31,10 +31,11 @@ const LoadCase kLoadCases[] = {
     {73, 10, 29, 32, {30, 29, 30, 30, 29, 29, 30, 29, 29, 30, 30, 30}},
     // The year of 1911, before the first ROC year.
     {-1, 6, 29, 29, {30, 29, 30, 29, 29, 30, 29, 30, 30, 29, 30, 30}},
-    // Corrected records: 1916 begins on 3 February; 1932 has its own month sizes; month 4
-    // of 1943 has 30 days.
+    // Corrected records: 1916 begins on 3 February; 1932 has its own month sizes; the leap
+    // month 5 of 1933 has 30 days and month 6 29; month 4 of 1943 has 30 days.
     {5, 13, 0, 33, {30, 30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29}},
     {21, 13, 0, 36, {30, 30, 30, 29, 30, 29, 30, 29, 29, 30, 29, 30}},
+    {22, 5, 30, 25, {29, 30, 30, 29, 30, 29, 30, 29, 30, 29, 29, 30}},
     {32, 13, 0, 35, {29, 30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29}},
 };
 
