@@ -2,15 +2,19 @@
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace LunarCalendar;
+using TestSupport::CurrentEngineState;
 using TestSupport::Date;
 using TestSupport::Lunar;
 using TestSupport::ToLunar;
 using TestSupport::Ymd;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -68,20 +72,25 @@ TEST(GregorianToLunar, IgnoresTheTimeOfDay) {
     EXPECT_EQ(ToLunar(Date(2011, 2, 2) + 0.999999), (Lunar{99, 12, 30}));
 }
 
-TEST(GregorianToLunar, RefusesDatesOutsideTheGregorianYears1912To2011) {
+// A refused date changes nothing: the outputs are 0, and February and the loaded record
+// stay as the conversion before left them (February of 2000 or 2001, a year without and a
+// year with a leap month).
+TEST(GregorianToLunar, RefusesDatesOutsideTheGregorianYears1912To2011AndChangesNoState) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double values[] = {Date(1911, 12, 31), Date(2012, 1, 1), Date(1, 1, 1), Date(9999, 12, 31),
                              0.0, -1.0, nan, inf, -inf, 1e300, -1e300};
     for (const double v : values) {
-        Lunar result{7, 7, 7};
-        try {
-            GregorianToLunar(v, result.Year, result.Month, result.Day);
-            ADD_FAILURE() << v << " gave " << result;
-        } catch (const Platform::Exception& e) {
-            EXPECT_STREQ(e.what(), "農曆轉換只能處理民國100年（西元2011年）以前的日期!") << v;
+        for (const double before : {Date(2000, 3, 1), Date(2001, 3, 1)}) {
+            ToLunar(before);
+            const TestSupport::EngineState state = CurrentEngineState();
+            Lunar result{7, 7, 7};
+            EXPECT_THAT([&] { GregorianToLunar(v, result.Year, result.Month, result.Day); },
+                        ThrowsMessage<Platform::Exception>(StrEq("農曆轉換只能處理民國100年（西元2011年）以前的日期!")))
+                << v;
+            EXPECT_EQ(result, (Lunar{0, 0, 0})) << v;
+            EXPECT_EQ(CurrentEngineState(), state) << v;
         }
-        EXPECT_EQ(result, (Lunar{0, 0, 0})) << v;
     }
 }
 

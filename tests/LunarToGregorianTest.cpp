@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +12,8 @@ using namespace LunarCalendar;
 using TestSupport::Lunar;
 using TestSupport::Split;
 using TestSupport::Ymd;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -83,16 +86,13 @@ const FailureCase kFailureCases[] = {
 TEST(LunarToGregorian, RefusesWhatHasNoDate) {
     for (const FailureCase& c : kFailureCases) {
         const Lunar& l = c.lunar;
-        try {
-            const double value = LunarToGregorian(l.Year, l.Month, l.Day);
-            ADD_FAILURE() << l << " gave " << Split(value);
-        } catch (const Platform::EConvertError& e) {
-            EXPECT_EQ(c.message, kEncodeMessage) << l;
-            EXPECT_EQ(e.Message(), c.message) << l;
-        } catch (const Platform::Exception& e) {
-            EXPECT_NE(c.message, kEncodeMessage) << l;
-            EXPECT_EQ(e.Message(), c.message) << l;
-        }
+        const auto convert = [&l] { LunarToGregorian(l.Year, l.Month, l.Day); };
+        // The date encoding refuses with EConvertError; the engine's own refusals are
+        // plain Exceptions.
+        if (c.message == kEncodeMessage)
+            EXPECT_THAT(convert, ThrowsMessage<Platform::EConvertError>(StrEq(c.message))) << l;
+        else
+            EXPECT_THAT(convert, ThrowsMessage<Platform::Exception>(StrEq(c.message))) << l;
     }
 }
 
@@ -123,12 +123,7 @@ TEST(LunarDateToDate, RefusesTheSmallestMonthWithTheLeapFlag) {
     d.Month = INT32_MIN;
     d.Day = 1;
     d.IsLeapMonth = true;
-    try {
-        LunarDateToDate(d);
-        FAIL();
-    } catch (const Platform::Exception& e) {
-        EXPECT_EQ(e.Message(), kMonthMessage);
-    }
+    EXPECT_THAT([&d] { LunarDateToDate(d); }, ThrowsMessage<Platform::Exception>(StrEq(kMonthMessage)));
 }
 
 }  // namespace

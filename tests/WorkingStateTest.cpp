@@ -1,16 +1,20 @@
 #include "calendar/LunarCalendar.h"
-#include "calendar/LunarCalendarState.h"
+#include "calendar/WorkingState.h"
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 
 using namespace LunarCalendar;
+using TestSupport::CurrentEngineState;
 using TestSupport::Split;
 using TestSupport::Ymd;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -39,43 +43,53 @@ const LoadCase kLoadCases[] = {
     {32, 13, 0, 35, {29, 30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29}},
 };
 
-TEST(LoadLunarYear, DecodesRecords) {
-    for (const LoadCase& c : kLoadCases) {
-        LoadLunarYear(c.year);
-        EXPECT_EQ(LeapMonth, c.leapMonth) << c.year;
-        EXPECT_EQ(LeapMonthDays, c.leapMonthDays) << c.year;
-        EXPECT_EQ(NewYearOffset, c.newYearOffset) << c.year;
-        for (int32_t m = 1; m <= 12; ++m)
-            EXPECT_EQ(LunarMonthDays[static_cast<size_t>(m)], c.monthDays[static_cast<size_t>(m - 1)])
-                << "year " << c.year << " month " << m;
-    }
-}
-
-TEST(LoadLunarYear, KeepsNothingOfTheRecordBefore) {
-    LoadLunarYear(3);
-    LoadLunarYear(4);
-    EXPECT_EQ(LeapMonth, 13);
-    EXPECT_EQ(LeapMonthDays, 0);
-    EXPECT_EQ(NewYearOffset, 44);
-}
-
-TEST(LoadLunarYear, RefusesYearsWithoutARecord) {
-    for (const int32_t year : {0, -2, 101, INT32_MIN, INT32_MAX}) {
-        try {
-            LoadLunarYear(year);
-            ADD_FAILURE() << year << " was loaded";
-        } catch (const Platform::Exception& e) {
-            EXPECT_STREQ(e.what(), "農曆年份超出範圍（民國前1年至民國100年）!") << year;
+// Each record is loaded after each of the others, so that anything a load fails to
+// overwrite shows.
+TEST(LoadLunarYear, DecodesEachRecordAndKeepsNothingOfTheRecordBefore) {
+    for (const LoadCase& before : kLoadCases) {
+        for (const LoadCase& c : kLoadCases) {
+            LoadLunarYear(before.year);
+            LoadLunarYear(c.year);
+            EXPECT_EQ(LeapMonth, c.leapMonth) << c.year << " after " << before.year;
+            EXPECT_EQ(LeapMonthDays, c.leapMonthDays) << c.year << " after " << before.year;
+            EXPECT_EQ(NewYearOffset, c.newYearOffset) << c.year << " after " << before.year;
+            int32_t daysBefore = 0;
+            for (int32_t m = 1; m <= 12; ++m) {
+                const auto month = static_cast<size_t>(m);
+                EXPECT_EQ(LunarMonthDays[month], c.monthDays[month - 1])
+                    << "year " << c.year << " month " << m << " after " << before.year;
+                EXPECT_EQ(DaysBeforeRegularMonth[month], daysBefore)
+                    << "year " << c.year << " month " << m << " after " << before.year;
+                daysBefore += c.monthDays[month - 1];
+            }
+            EXPECT_EQ(DaysBeforeRegularMonth[13], daysBefore) << c.year << " after " << before.year;
         }
     }
 }
 
+TEST(LoadLunarYear, RefusesYearsWithoutARecordAndKeepsTheLoadedOne) {
+    LoadLunarYear(3);
+    const TestSupport::EngineState loaded = CurrentEngineState();
+    for (const int32_t year : {0, -2, 101, INT32_MIN, INT32_MAX}) {
+        EXPECT_THAT([year] { LoadLunarYear(year); },
+                    ThrowsMessage<Platform::Exception>(StrEq("農曆年份超出範圍（民國前1年至民國100年）!")))
+            << year;
+        EXPECT_EQ(CurrentEngineState(), loaded) << year;
+    }
+}
+
 TEST(FillLunarMonthDays, ReadsMonth1FromBit11AndIgnoresHigherBits) {
-    FillLunarMonthDays(2637);  // 101001001101
-    const std::array<int32_t, 13> expected = {0, 30, 29, 30, 29, 29, 30, 29, 29, 30, 30, 29, 30};
-    for (int32_t m = 1; m <= 12; ++m) EXPECT_EQ(LunarMonthDays[static_cast<size_t>(m)], expected[static_cast<size_t>(m)]);
+    const std::array<int32_t, 13> expected = {0, 30, 29, 30, 29, 29, 30, 29, 29, 30, 30, 29, 30};  // 101001001101
+    FillLunarMonthDays(2637 ^ 4095);  // every month the other way first
+    for (int32_t m = 1; m <= 12; ++m) {
+        const auto month = static_cast<size_t>(m);
+        EXPECT_EQ(LunarMonthDays[month], 59 - expected[month]) << m;
+    }
     FillLunarMonthDays(2637 + 4096 * 5);
-    for (int32_t m = 1; m <= 12; ++m) EXPECT_EQ(LunarMonthDays[static_cast<size_t>(m)], expected[static_cast<size_t>(m)]);
+    for (int32_t m = 1; m <= 12; ++m) {
+        const auto month = static_cast<size_t>(m);
+        EXPECT_EQ(LunarMonthDays[month], expected[month]) << m;
+    }
 }
 
 TEST(LoadLunarYear, NewYearsAtTheExtremeOffsets) {
