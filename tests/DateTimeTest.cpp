@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 using namespace Platform;
 using TestSupport::Split;
 using TestSupport::Ymd;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -59,12 +62,9 @@ TEST(DateTime, EncodeRefusesInvalidTriples) {
                            {2011, 0, 1},  {2011, 1, 0},  {2011, 1, 32}, {0, 1, 1},     {10000, 1, 1},
                            {-1, 1, 1},    {INT32_MIN, INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX, INT32_MAX}};
     for (const Ymd& d : invalid) {
-        try {
-            EncodeDate(d.Year, d.Month, d.Day);
-            ADD_FAILURE() << d << " was encoded";
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid argument to date encode") << d;
-        }
+        EXPECT_THAT([&d] { EncodeDate(d.Year, d.Month, d.Day); },
+                    ThrowsMessage<EConvertError>(StrEq("Invalid argument to date encode")))
+            << d;
     }
 }
 
