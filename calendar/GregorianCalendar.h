@@ -7,9 +7,7 @@
 
 namespace LunarCalendar {
 
-constexpr bool IsGregorianLeapYear(int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+constexpr bool IsGregorianLeapYear(int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsGregorianLeapYear(year) ? 366 : 365; }
 

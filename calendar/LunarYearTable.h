@@ -138,9 +138,9 @@ inline constexpr std::array<std::string_view, 101> LunarYearInfo = {
     "132890033",  // 100  2011 辛卯
 };
 
-inline constexpr int32_t kFirstLunarYear = -1;   // ROC year of the first record
-inline constexpr int32_t kLastLunarYear = 100;   // ROC year of the last record
-inline constexpr int32_t kNoLeapMonth = 13;      // LeapMonth of a year without a leap month
+inline constexpr int32_t kFirstLunarYear = -1;  // ROC year of the first record
+inline constexpr int32_t kLastLunarYear = 100;  // ROC year of the last record
+inline constexpr int32_t kNoLeapMonth = 13;     // LeapMonth of a year without a leap month
 
 // The row of a lunar year in LunarYearInfo, or -1 when the table has no record for it.
 constexpr int32_t LunarYearRow(int32_t year) {
@@ -189,9 +189,12 @@ constexpr TDecodedLunarYear DecodeRecord(std::string_view record) {
     const int32_t leapCode = DigitsValue(record.substr(6, 1));
     const int32_t mask = DigitsValue(record.substr(2, 4));
     const TMonthDays monthDays = MonthDaysFromMask(mask);
-    return {DigitsValue(record.substr(0, 2)), mask,
-            leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30),
-            DigitsValue(record.substr(7, 2)), monthDays, DaysBeforeEachMonth(monthDays)};
+    return {.LeapMonth = DigitsValue(record.substr(0, 2)),
+            .Mask = mask,
+            .LeapMonthDays = leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30),
+            .NewYearOffset = DigitsValue(record.substr(7, 2)),
+            .LunarMonthDays = monthDays,
+            .DaysBeforeRegularMonth = DaysBeforeEachMonth(monthDays)};
 }
 
 constexpr std::array<TDecodedLunarYear, LunarYearInfo.size()> DecodeTable() {
@@ -222,8 +225,7 @@ constexpr bool YearsAreContinuous() {
         const int32_t year = row == 0 ? kFirstLunarYear : static_cast<int32_t>(row);
         const TDecodedLunarYear& a = DecodedLunarYears[row];
         const TDecodedLunarYear& b = DecodedLunarYears[row + 1];
-        if (a.Length() != DaysOfGregorianYear(GregorianYearOf(year)) - a.NewYearOffset + b.NewYearOffset)
-            return false;
+        if (a.Length() != DaysOfGregorianYear(GregorianYearOf(year)) - a.NewYearOffset + b.NewYearOffset) return false;
     }
     return true;
 }

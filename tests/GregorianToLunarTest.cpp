@@ -8,13 +8,13 @@
 #include <limits>
 
 using namespace LunarCalendar;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using TestSupport::CurrentEngineState;
 using TestSupport::Date;
 using TestSupport::Lunar;
 using TestSupport::ToLunar;
 using TestSupport::Ymd;
-using testing::StrEq;
-using testing::ThrowsMessage;
 
 namespace {
 
@@ -23,6 +23,7 @@ struct ToLunarCase {
     Lunar lunar;
 };
 
+// clang-format off
 const ToLunarCase kToLunarCases[] = {
     // The first days of the table, and the new year of the first ROC year.
     {{1912, 2, 18}, {1, 1, 1}},     {{1912, 2, 19}, {1, 1, 2}},
@@ -59,6 +60,7 @@ const ToLunarCase kToLunarCases[] = {
     {{1953, 8, 9}, {42, 6, 30}},    {{1953, 8, 10}, {42, 7, 1}},
     {{1989, 8, 1}, {78, 6, 30}},    {{1989, 8, 2}, {78, 7, 1}},
 };
+// clang-format on
 
 TEST(GregorianToLunar, ConvertsTheEdgeDates) {
     for (const ToLunarCase& c : kToLunarCases) {
@@ -78,8 +80,10 @@ TEST(GregorianToLunar, IgnoresTheTimeOfDay) {
 TEST(GregorianToLunar, RefusesDatesOutsideTheGregorianYears1912To2011AndChangesNoState) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
     const double values[] = {Date(1911, 12, 31), Date(2012, 1, 1), Date(1, 1, 1), Date(9999, 12, 31),
                              0.0, -1.0, nan, inf, -inf, 1e300, -1e300};
+    // clang-format on
     for (const double v : values) {
         for (const double before : {Date(2000, 3, 1), Date(2001, 3, 1)}) {
             ToLunar(before);

@@ -19,6 +19,7 @@ struct IntCase {
     std::optional<int32_t> value;  // nullopt: refused
 };
 
+// clang-format off
 const IntCase kIntCases[] = {
     // Decimal, with blanks in front, signs and leading zeros.
     {"91", 91}, {"  91", 91}, {"+91", 91}, {"091", 91}, {"-91", -91}, {"0", 0}, {"-0", 0},
@@ -44,6 +45,7 @@ const IntCase kIntCases[] = {
     {"$abcdeg", std::nullopt}, {"0xG", std::nullopt}, {" 九十一 ", std::nullopt},
     {std::string("9\0" "1", 3), std::nullopt},
 };
+// clang-format on
 
 // A refused text raises EConvertError naming the whole text, blanks included. (Message(),
 // not what(), since one text holds a NUL.)
@@ -53,8 +55,8 @@ TEST(StrToInt, AcceptsExactlyTheIntegerSyntax) {
             EXPECT_EQ(StrToInt(c.text), *c.value) << "'" << c.text << "'";
         } else {
             EXPECT_THAT([&c] { StrToInt(c.text); },
-                        Throws<EConvertError>(Property(&Exception::Message,
-                                                       StrEq("'" + c.text + "' is not a valid integer value"))))
+                        Throws<EConvertError>(
+                            Property(&Exception::Message, StrEq("'" + c.text + "' is not a valid integer value"))))
                 << "'" << c.text << "'";
         }
         int32_t value = 12345;

@@ -10,10 +10,10 @@
 #include <type_traits>
 
 using namespace LunarCalendar;
-using TestSupport::Date;
-using TestSupport::Ymd;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using TestSupport::Date;
+using TestSupport::Ymd;
 
 namespace {
 
@@ -27,6 +27,7 @@ struct StemBranchCase {
     const char* animal;
 };
 
+// clang-format off
 const StemBranchCase kStemBranchCases[] = {
     {-60, 9, 1, "壬子", "鼠"}, {-1, 8, 12, "辛亥", "豬"}, {0, 9, 1, "壬子", "鼠"},
     {1, 9, 1, "壬子", "鼠"},   {12, 10, 12, "癸亥", "豬"}, {13, 1, 1, "甲子", "鼠"},
@@ -37,6 +38,7 @@ const StemBranchCase kStemBranchCases[] = {
     // The ends of the 32-bit range stay on the cycle without overflow.
     {INT32_MAX, 5, 7, "戊午", "馬"}, {INT32_MIN, 1, 5, "甲辰", "龍"},
 };
+// clang-format on
 
 TEST(GetStemBranch, PlacesYearsOnTheSixtyYearCycle) {
     for (const StemBranchCase& c : kStemBranchCases) {
@@ -123,17 +125,21 @@ TEST(GetLunarDate, FillsNumbersAndNames) {
 
 TEST(GetLunarDate, NamesEveryDayAndMonth) {
     // The thirty days of a 30-day month (month 1 of 1912) and every month of 1912.
+    // clang-format off
     const char* dayNames[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
                               "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
                               "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+    // clang-format on
     for (int32_t day = 1; day <= 30; ++day) {
         TLunarDate d;
         GetLunarDate(Date(1912, 2, 17) + day, d);
         ASSERT_EQ(d.Day, day);
         EXPECT_EQ(d.DayName.View(), dayNames[day - 1]) << day;
     }
+    // clang-format off
     const char* monthNames[] = {"正月", "二月", "三月", "四月", "五月", "六月",
                                 "七月", "八月", "九月", "十月", "十一月", "十二月"};
+    // clang-format on
     for (int32_t month = 1; month <= 12; ++month) {
         TLunarDate d;
         GetLunarDate(LunarToGregorian(1, month, 1), d);
@@ -162,9 +168,11 @@ TEST(TShortString, CutsLongTextsAtACharacterBoundary) {
         std::string text;
         std::string kept2;  // what a two-character field keeps
     } cases[] = {
+        // clang-format off
         {"", ""}, {"壬", "壬"}, {"壬午", "壬午"}, {"十二月", "十二"}, {"ab", "ab"}, {"abc", "ab"},
         {"a壬午", "a壬"}, {"😀😀😀", "😀😀"},
         {"壬\xE5\x8D", "壬"},  // a character cut off at the end of the text is dropped
+        // clang-format on
     };
     for (const auto& c : cases) {
         const TShortString<2> s(c.text);

@@ -9,11 +9,11 @@
 #include <string>
 
 using namespace LunarCalendar;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using TestSupport::Lunar;
 using TestSupport::Split;
 using TestSupport::Ymd;
-using testing::StrEq;
-using testing::ThrowsMessage;
 
 namespace {
 
@@ -22,6 +22,7 @@ struct ToGregorianCase {
     Ymd gregorian;
 };
 
+// clang-format off
 const ToGregorianCase kToGregorianCases[] = {
     // New years, and February of the leap year 1912.
     {{1, 1, 1}, {1912, 2, 18}},    {{3, 1, 1}, {1914, 1, 26}},    {{100, 1, 1}, {2011, 2, 3}},
@@ -52,6 +53,7 @@ const ToGregorianCase kToGregorianCases[] = {
     {{1, -3, 1}, {1912, 4, 17}},   {{1, 1, 0}, {1912, 2, 17}},    {{1, 1, -47}, {1912, 1, 1}},
     {{1, 1, 683}, {1913, 12, 31}}, {{1, -13, 1}, {1913, 2, 6}},   {{3, -13, 1}, {1915, 2, 13}},
 };
+// clang-format on
 
 TEST(LunarToGregorian, ConvertsTheEdgeDates) {
     for (const ToGregorianCase& c : kToGregorianCases) {
@@ -71,6 +73,7 @@ const std::string kYearMessage = "農曆年份超出範圍（民國前1年至民
 const std::string kMonthMessage = "農曆月份超出範圍!";
 const std::string kEncodeMessage = "Invalid argument to date encode";
 
+// clang-format off
 const FailureCase kFailureCases[] = {
     {{0, 1, 1}, kYearMessage},           {{-2, 1, 1}, kYearMessage},
     {{101, 1, 1}, kYearMessage},         {{INT32_MIN, 1, 1}, kYearMessage},
@@ -82,6 +85,7 @@ const FailureCase kFailureCases[] = {
     {{1, 1, INT32_MAX}, kEncodeMessage}, {{100, 13, INT32_MAX}, kEncodeMessage},
     {{1, 1, INT32_MIN}, kEncodeMessage}, {{100, -13, INT32_MIN}, kEncodeMessage},
 };
+// clang-format on
 
 TEST(LunarToGregorian, RefusesWhatHasNoDate) {
     for (const FailureCase& c : kFailureCases) {

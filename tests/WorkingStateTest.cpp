@@ -10,11 +10,11 @@
 #include <climits>
 
 using namespace LunarCalendar;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using TestSupport::CurrentEngineState;
 using TestSupport::Split;
 using TestSupport::Ymd;
-using testing::StrEq;
-using testing::ThrowsMessage;
 
 namespace {
 
@@ -104,11 +104,13 @@ TEST(LoadLunarYear, NewYearsAtTheExtremeOffsets) {
 }
 
 TEST(IsGregorianLeapYear, FollowsTheGregorianRule) {
+    // clang-format off
     const struct {
         int32_t year;
         bool leap;
     } cases[] = {{1912, true}, {2000, true}, {1913, false}, {1900, false}, {2100, false},
                  {1600, true}, {0, true},    {-4, true},    {INT32_MIN, true}, {INT32_MAX, false}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(IsGregorianLeapYear(c.year), c.leap) << c.year;
 }
 
