@@ -1,11 +1,16 @@
 #include "bench/IcuChineseCalendar.h"
 
+#include "calendar/RocYear.h"
+
 #include <unicode/locid.h>
 #include <unicode/simpletz.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+using LunarCalendar::GregorianYearOf;
+using LunarCalendar::RocYearOf;
 
 namespace {
 
@@ -15,13 +20,6 @@ constexpr double kUnixEpochDay = 25569;        // 1 January 1970 as a TDateTime
 
 // ICU counts Chinese years from 2637 BCE: its extended year is the Gregorian year + 2637.
 constexpr int32_t kExtendedYearOffset = 2637;
-
-int32_t RocYearOf(int32_t gregorianYear) {
-    const int32_t roc = gregorianYear - 1911;
-    return roc > 0 ? roc : roc - 1;  // there is no year 0
-}
-
-int32_t GregorianYearOf(int32_t rocYear) { return rocYear > 0 ? rocYear + 1911 : rocYear + 1912; }
 
 void Check(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));

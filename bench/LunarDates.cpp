@@ -17,7 +17,7 @@ std::vector<TLunarTriple> AllLunarDates() {
         if (LunarYearRow(year) < 0) continue;  // there is no year 0
         const TDecodedLunarYear& record = DecodedLunarYears[static_cast<std::size_t>(LunarYearRow(year))];
         for (int32_t month = 1; month <= 12; ++month) {
-            for (int32_t day = 1; day <= record.MonthDays[static_cast<std::size_t>(month)]; ++day)
+            for (int32_t day = 1; day <= record.LunarMonthDays[static_cast<std::size_t>(month)]; ++day)
                 dates.push_back({year, month, day});
             if (month == record.LeapMonth)
                 for (int32_t day = 1; day <= record.LeapMonthDays; ++day) dates.push_back({year, -month, day});

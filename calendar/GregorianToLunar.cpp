@@ -1,9 +1,7 @@
 // Gregorian date to lunar year, signed month and day.
 #include "calendar/LunarCalendar.h"
-#include "calendar/LunarCalendarState.h"
+#include "calendar/WorkingState.h"
 #include "platform/Exceptions.h"
-
-#include <array>
 
 namespace LunarCalendar {
 namespace {
@@ -11,15 +9,11 @@ namespace {
 constexpr int32_t kFirstGregorianYear = 1912;
 constexpr int32_t kLastGregorianYear = 2011;
 
-// Days of a common year before the first of each month (index 1..12).
-constexpr std::array<int32_t, 14> kDaysBeforeMonth = DaysBeforeMonths(kCommonYearMonthDays);
-static_assert(kDaysBeforeMonth[13] == 365);
-
 // Day of the Gregorian year, 1 January = 1 (1..366): the days of months 1 .. month - 1,
 // February as set in GregorianMonthDays, plus the day.
 int32_t DayOfYear(int32_t month, int32_t day) {
     const int32_t leapDay = (month > 2) ? GregorianMonthDays[2] - 28 : 0;
-    return kDaysBeforeMonth[static_cast<std::size_t>(month)] + leapDay + day;
+    return kCommonYearDaysBeforeMonth[static_cast<std::size_t>(month)] + leapDay + day;
 }
 
 // Day n (>= 1) of the loaded lunar year, counted from its new year through its months in
@@ -69,7 +63,7 @@ void GregorianToLunar(TDateTime date, int32_t& year, int32_t& month, int32_t& da
     if (gregorianYear < kFirstGregorianYear || gregorianYear > kLastGregorianYear)
         throw Platform::Exception(kGregorianRangeMessage);
 
-    const int32_t roc = gregorianYear - 1911;
+    const int32_t roc = RocYearOf(gregorianYear);
     SetFebruaryFor(gregorianYear);
     LoadLunarYear(roc);
     const int32_t n = DayOfYear(gregorianMonth, gregorianDay);
@@ -80,7 +74,7 @@ void GregorianToLunar(TDateTime date, int32_t& year, int32_t& month, int32_t& da
         year = roc;
     } else {
         const int32_t k = n - NewYearOffset;  // before the previous year's record replaces it
-        const int32_t previous = PreviousLunarYear(roc);
+        const int32_t previous = PreviousRocYear(roc);
         LoadLunarYear(previous);
         CountBackward(k, lunarMonth, lunarDay);
         year = previous;

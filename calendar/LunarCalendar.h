@@ -9,6 +9,7 @@
 // thread at a time.
 #pragma once
 
+#include "calendar/GregorianCalendar.h"  // IsGregorianLeapYear
 #include "calendar/ShortString.h"
 #include "platform/DateTime.h"
 
@@ -23,8 +24,6 @@ using Platform::TDateTime;
 inline constexpr char kGregorianRangeMessage[] = "農曆轉換只能處理民國100年（西元2011年）以前的日期!";
 inline constexpr char kLunarYearRangeMessage[] = "農曆年份超出範圍（民國前1年至民國100年）!";
 inline constexpr char kLunarMonthRangeMessage[] = "農曆月份超出範圍!";
-
-bool IsGregorianLeapYear(int32_t year);
 
 // Decodes a month-size mask into the twelve month lengths of the loaded year.
 void FillLunarMonthDays(int32_t mask);

@@ -8,6 +8,7 @@ namespace LunarCalendar {
 namespace {
 
 // Every table is indexed from 1; entry 0 is unused.
+// clang-format off
 constexpr std::array<std::string_view, 13> MonthNames = {
     "", "正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"};
 
@@ -24,6 +25,7 @@ constexpr std::array<std::string_view, 13> EarthlyBranches = {
 
 constexpr std::array<std::string_view, 13> HoroscopeNames = {
     "", "鼠", "牛", "虎", "兔", "龍", "蛇", "馬", "羊", "猴", "雞", "狗", "豬"};
+// clang-format on
 
 // The entry at a 1-based index, or an empty text for an index the table does not have.
 template <std::size_t Size>

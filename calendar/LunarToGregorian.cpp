@@ -1,6 +1,6 @@
 // Lunar date to Gregorian date.
 #include "calendar/LunarCalendar.h"
-#include "calendar/LunarCalendarState.h"
+#include "calendar/WorkingState.h"
 #include "platform/Exceptions.h"
 
 namespace LunarCalendar {
@@ -9,14 +9,15 @@ namespace {
 // The largest month magnitude the count accepts: 13 counts the whole year, leap month too.
 constexpr int64_t kMaxMonthMagnitude = 13;
 
-// Days of the loaded lunar year before the first day of a signed month (|month| <= 13).
-int32_t DaysBeforeMonth(int32_t month) {
+// Days of the loaded lunar year before the first day of a signed month (|month| <= 13),
+// the leap month counted where it comes.
+int32_t DaysBeforeSignedMonth(int32_t month) {
     int32_t days = 0;
     // A leap month comes after regular month LeapMonth. The flag is not checked against
     // the year's leap month; in a year without one it adds nothing.
     if (month < 0 && LeapMonth != kNoLeapMonth) days += LunarMonthDays[static_cast<std::size_t>(LeapMonth)];
     const int32_t magnitude = month < 0 ? -month : month;  // month 0 counts as month 1
-    days += LunarDaysBeforeMonth[static_cast<std::size_t>(magnitude)];
+    days += DaysBeforeRegularMonth[static_cast<std::size_t>(magnitude)];
     if (LeapMonth != kNoLeapMonth && month > LeapMonth) days += LeapMonthDays;
     return days;
 }
@@ -29,7 +30,7 @@ TDateTime LunarToGregorian(int32_t year, int32_t month, int32_t day) {
     if (magnitude > kMaxMonthMagnitude) throw Platform::Exception(kLunarMonthRangeMessage);
 
     // Day of the Gregorian year of the new year, 1 January = 1; any int32 day fits in 64 bits.
-    int64_t n = static_cast<int64_t>(day) + DaysBeforeMonth(month) + NewYearOffset;
+    int64_t n = static_cast<int64_t>(day) + DaysBeforeSignedMonth(month) + NewYearOffset;
 
     // Day n of the new year's Gregorian year, or of the next one when it is past the end.
     int32_t gregorianYear = GregorianYearOf(year);

@@ -1,17 +1,11 @@
 // The lunar year table: one record for each lunar year whose new year falls in 1911..2011.
 //
-// Source: the printed Taiwanese year table of ROC years 1..100, with six records corrected
+// Source: the printed Taiwanese year table of ROC years 1..100, with seven records corrected
 // and the record of 1911 (ROC year -1, 辛亥) added. Every record agrees with the Chinese
 // calendar as computed by the Calendrical Calculations algorithm (see
-// tests/data/chinese-calendar-years-1911-2012.tsv), except the leap month 5 of 1933, whose
-// 29 days follow the published tables (the new moon fell three minutes after midnight).
-// Corrected records (ROC year: printed -> here):
-//    5: 131386034 -> 133434033   new year 3 Feb 1916, not 4 Feb
-//   19: 061623129 -> 061622129   month 12 of 1930/31 has 29 days
-//   21: 133402036 -> 133749036   the month sizes of 1932 (the printed ones repeat 1931's)
-//   32: 131130035 -> 131386035   month 4 of 1943 has 30 days
-//   42: 131210044 -> 131242044   month 7 of 1953 starts 10 Aug, not 9 Aug
-//   78: 132359036 -> 132391036   month 7 of 1989 starts 2 Aug, not 1 Aug
+// tests/data/chinese-calendar-years-1911-2012.tsv).
+// The corrected records (ROC years 5, 19, 21, 22, 32, 42 and 78), what each changes and
+// why: README.md, "Corrections to the printed year table", the one list of them.
 //
 // Record format, nine decimal digits:
 //   1-2  leap month: the regular month (2..10) that the leap month follows; 13 for none
@@ -20,40 +14,126 @@
 //   8-9  new-year offset: days from 1 January to the lunar new year (20..50)
 #pragma once
 
+#include "calendar/GregorianCalendar.h"
+#include "calendar/MonthDays.h"
+#include "calendar/RocYear.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace LunarCalendar {
 
-// Row 0 is ROC year -1 (1911); row y is ROC year y for y = 1..100.
+// Row 0 is ROC year -1 (1911); row y is ROC year y for y = 1..100. Each comment gives the
+// ROC year, the Gregorian year of the new year and the year's name.
 inline constexpr std::array<std::string_view, 101> LunarYearInfo = {
-    "062651129",                                                                   // -1  1911
-    "132637048", "133365036", "053365225", "132900044", "133434033",               //  1  1912
-    "022778122", "132395041", "071175231", "131175050", "132635038",               //  6  1917
-    "052891127", "131701046", "131748035", "042741223", "130694043",               // 11  1922
-    "132391032", "021327122", "131175040", "061622129", "133402047",               // 16  1927
-    "133749036", "051769125", "131453044", "130694034", "032158223",               // 21  1932
-    "132350041", "073213230", "133221049", "133402038", "063466226",               // 26  1937
-    "132901045", "131386035", "042651224", "130605043", "132349032",               // 31  1942
-    "023371121", "132709040", "072901128", "131738047", "132901036",               // 36  1947
-    "051333226", "131242044", "132651033", "031111223", "131323042",               // 41  1952
-    "082714130", "133733048", "131706038", "062794127", "132741045",               // 46  1957
-    "131206035", "042734124", "132647043", "131318032", "033878120",               // 51  1962
-    "133477039", "071461129", "131386047", "132413036", "051245126",               // 56  1967
-    "131197045", "132637033", "043405122", "133365041", "083413130",               // 61  1972
-    "132900048", "132922037", "062394227", "132395046", "131179035",               // 66  1977
-    "042711124", "132635043", "102855132", "131701050", "131748039",               // 71  1982
-    "062804128", "132742047", "132391036", "051199126", "131175045",               // 76  1987
-    "131611034", "031866122", "133749040", "081717130", "131452049",               // 81  1992
-    "132742037", "052413127", "132350046", "133222035", "043477123",               // 86  1997
-    "133402042", "133493031", "021877121", "131386039", "072747128",               // 91  2002
-    "130605048", "132349037", "053243125", "132709044", "132890033",               // 96  2007
+    "062651129",  //  -1  1911 辛亥
+    "132637048",  //   1  1912 壬子
+    "133365036",  //   2  1913 癸丑
+    "053365225",  //   3  1914 甲寅
+    "132900044",  //   4  1915 乙卯
+    "133434033",  //   5  1916 丙辰
+    "022778122",  //   6  1917 丁巳
+    "132395041",  //   7  1918 戊午
+    "071175231",  //   8  1919 己未
+    "131175050",  //   9  1920 庚申
+    "132635038",  //  10  1921 辛酉
+    "052891127",  //  11  1922 壬戌
+    "131701046",  //  12  1923 癸亥
+    "131748035",  //  13  1924 甲子
+    "042741223",  //  14  1925 乙丑
+    "130694043",  //  15  1926 丙寅
+    "132391032",  //  16  1927 丁卯
+    "021327122",  //  17  1928 戊辰
+    "131175040",  //  18  1929 己巳
+    "061622129",  //  19  1930 庚午
+    "133402047",  //  20  1931 辛未
+    "133749036",  //  21  1932 壬申
+    "051705225",  //  22  1933 癸酉
+    "131453044",  //  23  1934 甲戌
+    "130694034",  //  24  1935 乙亥
+    "032158223",  //  25  1936 丙子
+    "132350041",  //  26  1937 丁丑
+    "073213230",  //  27  1938 戊寅
+    "133221049",  //  28  1939 己卯
+    "133402038",  //  29  1940 庚辰
+    "063466226",  //  30  1941 辛巳
+    "132901045",  //  31  1942 壬午
+    "131386035",  //  32  1943 癸未
+    "042651224",  //  33  1944 甲申
+    "130605043",  //  34  1945 乙酉
+    "132349032",  //  35  1946 丙戌
+    "023371121",  //  36  1947 丁亥
+    "132709040",  //  37  1948 戊子
+    "072901128",  //  38  1949 己丑
+    "131738047",  //  39  1950 庚寅
+    "132901036",  //  40  1951 辛卯
+    "051333226",  //  41  1952 壬辰
+    "131242044",  //  42  1953 癸巳
+    "132651033",  //  43  1954 甲午
+    "031111223",  //  44  1955 乙未
+    "131323042",  //  45  1956 丙申
+    "082714130",  //  46  1957 丁酉
+    "133733048",  //  47  1958 戊戌
+    "131706038",  //  48  1959 己亥
+    "062794127",  //  49  1960 庚子
+    "132741045",  //  50  1961 辛丑
+    "131206035",  //  51  1962 壬寅
+    "042734124",  //  52  1963 癸卯
+    "132647043",  //  53  1964 甲辰
+    "131318032",  //  54  1965 乙巳
+    "033878120",  //  55  1966 丙午
+    "133477039",  //  56  1967 丁未
+    "071461129",  //  57  1968 戊申
+    "131386047",  //  58  1969 己酉
+    "132413036",  //  59  1970 庚戌
+    "051245126",  //  60  1971 辛亥
+    "131197045",  //  61  1972 壬子
+    "132637033",  //  62  1973 癸丑
+    "043405122",  //  63  1974 甲寅
+    "133365041",  //  64  1975 乙卯
+    "083413130",  //  65  1976 丙辰
+    "132900048",  //  66  1977 丁巳
+    "132922037",  //  67  1978 戊午
+    "062394227",  //  68  1979 己未
+    "132395046",  //  69  1980 庚申
+    "131179035",  //  70  1981 辛酉
+    "042711124",  //  71  1982 壬戌
+    "132635043",  //  72  1983 癸亥
+    "102855132",  //  73  1984 甲子
+    "131701050",  //  74  1985 乙丑
+    "131748039",  //  75  1986 丙寅
+    "062804128",  //  76  1987 丁卯
+    "132742047",  //  77  1988 戊辰
+    "132391036",  //  78  1989 己巳
+    "051199126",  //  79  1990 庚午
+    "131175045",  //  80  1991 辛未
+    "131611034",  //  81  1992 壬申
+    "031866122",  //  82  1993 癸酉
+    "133749040",  //  83  1994 甲戌
+    "081717130",  //  84  1995 乙亥
+    "131452049",  //  85  1996 丙子
+    "132742037",  //  86  1997 丁丑
+    "052413127",  //  87  1998 戊寅
+    "132350046",  //  88  1999 己卯
+    "133222035",  //  89  2000 庚辰
+    "043477123",  //  90  2001 辛巳
+    "133402042",  //  91  2002 壬午
+    "133493031",  //  92  2003 癸未
+    "021877121",  //  93  2004 甲申
+    "131386039",  //  94  2005 乙酉
+    "072747128",  //  95  2006 丙戌
+    "130605048",  //  96  2007 丁亥
+    "132349037",  //  97  2008 戊子
+    "053243125",  //  98  2009 己丑
+    "132709044",  //  99  2010 庚寅
+    "132890033",  // 100  2011 辛卯
 };
 
-inline constexpr int32_t kFirstLunarYear = -1;   // ROC year of the first record
-inline constexpr int32_t kLastLunarYear = 100;   // ROC year of the last record
-inline constexpr int32_t kNoLeapMonth = 13;      // LeapMonth of a year without a leap month
+inline constexpr int32_t kFirstLunarYear = -1;  // ROC year of the first record
+inline constexpr int32_t kLastLunarYear = 100;  // ROC year of the last record
+inline constexpr int32_t kNoLeapMonth = 13;     // LeapMonth of a year without a leap month
 
 // The row of a lunar year in LunarYearInfo, or -1 when the table has no record for it.
 constexpr int32_t LunarYearRow(int32_t year) {
@@ -62,24 +142,9 @@ constexpr int32_t LunarYearRow(int32_t year) {
     return -1;
 }
 
-// The lunar year before `year` (there is no year 0).
-constexpr int32_t PreviousLunarYear(int32_t year) { return year == 1 ? -1 : year - 1; }
-
-// The Gregorian year in which the new year of ROC year `year` falls (year -1 is 1911).
-constexpr int32_t GregorianYearOf(int32_t year) { return year > 0 ? year + 1911 : year + 1912; }
-
-constexpr bool IsLeapYear(int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsLeapYear(year) ? 366 : 365; }
-
-// Days of the Gregorian months of a common year, indexed 1..12 (entry 0 unused).
-inline constexpr std::array<int32_t, 13> kCommonYearMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Month lengths, indexed 1..12 (entry 0 is unused), from a month-size mask.
-constexpr std::array<int32_t, 13> MonthDaysFromMask(int32_t mask) {
-    std::array<int32_t, 13> days{};
+// Month lengths from a month-size mask.
+constexpr TMonthDays MonthDaysFromMask(int32_t mask) {
+    TMonthDays days{};
     for (int32_t month = 12; month >= 1; --month) {
         days[static_cast<std::size_t>(month)] = (mask % 2 != 0) ? 30 : 29;
         mask /= 2;
@@ -87,24 +152,17 @@ constexpr std::array<int32_t, 13> MonthDaysFromMask(int32_t mask) {
     return days;
 }
 
-// Days of the regular months before each month: entry m (1..13) holds the days of months
-// 1 .. m - 1, so entry 13 is the twelve months together; entry 0, like entry 1, is 0.
-constexpr std::array<int32_t, 14> DaysBeforeMonths(const std::array<int32_t, 13>& monthDays) {
-    std::array<int32_t, 14> before{};
-    for (std::size_t month = 2; month <= 13; ++month) before[month] = before[month - 1] + monthDays[month - 1];
-    return before;
-}
-
 // A record decoded at compile time, so that a load copies values instead of parsing text.
+// The fields carry the names of the working state that a load fills from them.
 struct TDecodedLunarYear {
     int32_t LeapMonth;
     int32_t Mask;
     int32_t LeapMonthDays;
     int32_t NewYearOffset;
-    std::array<int32_t, 13> MonthDays;        // indexed 1..12
-    std::array<int32_t, 14> DaysBeforeMonth;  // see DaysBeforeMonths
+    TMonthDays LunarMonthDays;
+    TDaysBeforeMonth DaysBeforeRegularMonth;  // the regular months only, leap month aside
 
-    constexpr int32_t Length() const { return DaysBeforeMonth[13] + LeapMonthDays; }
+    constexpr int32_t Length() const { return DaysBeforeRegularMonth[13] + LeapMonthDays; }
 };
 
 constexpr bool IsNineDigits(std::string_view record) {
@@ -123,10 +181,13 @@ constexpr int32_t DigitsValue(std::string_view digits) {
 constexpr TDecodedLunarYear DecodeRecord(std::string_view record) {
     const int32_t leapCode = DigitsValue(record.substr(6, 1));
     const int32_t mask = DigitsValue(record.substr(2, 4));
-    const std::array<int32_t, 13> monthDays = MonthDaysFromMask(mask);
-    return {DigitsValue(record.substr(0, 2)), mask,
-            leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30),
-            DigitsValue(record.substr(7, 2)), monthDays, DaysBeforeMonths(monthDays)};
+    const TMonthDays monthDays = MonthDaysFromMask(mask);
+    return {.LeapMonth = DigitsValue(record.substr(0, 2)),
+            .Mask = mask,
+            .LeapMonthDays = leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30),
+            .NewYearOffset = DigitsValue(record.substr(7, 2)),
+            .LunarMonthDays = monthDays,
+            .DaysBeforeRegularMonth = DaysBeforeEachMonth(monthDays)};
 }
 
 constexpr std::array<TDecodedLunarYear, LunarYearInfo.size()> DecodeTable() {
@@ -157,8 +218,7 @@ constexpr bool YearsAreContinuous() {
         const int32_t year = row == 0 ? kFirstLunarYear : static_cast<int32_t>(row);
         const TDecodedLunarYear& a = DecodedLunarYears[row];
         const TDecodedLunarYear& b = DecodedLunarYears[row + 1];
-        if (a.Length() != DaysOfGregorianYear(GregorianYearOf(year)) - a.NewYearOffset + b.NewYearOffset)
-            return false;
+        if (a.Length() != DaysOfGregorianYear(GregorianYearOf(year)) - a.NewYearOffset + b.NewYearOffset) return false;
     }
     return true;
 }

@@ -2,12 +2,15 @@
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 using namespace Platform;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using TestSupport::Split;
 using TestSupport::Ymd;
 
@@ -20,12 +23,14 @@ struct KnownDay {
 
 // Day numbers counted independently: 1899-12-30 is day 0, and the picker's start date
 // 10 September 2002 is day 37509.
+// clang-format off
 const KnownDay kKnownDays[] = {
     {{1899, 12, 30}, 0},      {{1899, 12, 31}, 1},      {{1900, 1, 1}, 2},
     {{1900, 3, 1}, 61},       {{1899, 12, 29}, -1},     {{1, 1, 1}, -693593},
     {{9999, 12, 31}, 2958465}, {{2002, 9, 10}, 37509},  {{1912, 2, 18}, 4432},
     {{2000, 2, 29}, 36585},   {{1752, 9, 14}, -53797},
 };
+// clang-format on
 
 TEST(DateTime, EncodesAndSplitsKnownDays) {
     for (const KnownDay& k : kKnownDays) {
@@ -44,27 +49,28 @@ TEST(DateTime, SplitLooksOnlyAtTheCalendarDay) {
 }
 
 TEST(DateTime, SplitGivesZeroForValuesWithoutADate) {
+    // clang-format off
     const double values[] = {std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(),
                              -693594.0,  // 31 December of year 0
                              2958466.0,  // 1 January 10000
                              1e300, -1e300, std::numeric_limits<double>::max()};
+    // clang-format on
     for (const double v : values) EXPECT_EQ(Split(v), (Ymd{0, 0, 0})) << v;
     EXPECT_EQ(Split(std::numeric_limits<double>::denorm_min()), (Ymd{1899, 12, 30}));
 }
 
 TEST(DateTime, EncodeRefusesInvalidTriples) {
+    // clang-format off
     const Ymd invalid[] = {{1900, 2, 29}, {2001, 2, 29}, {2000, 2, 30}, {2011, 4, 31}, {2011, 13, 1},
                            {2011, 0, 1},  {2011, 1, 0},  {2011, 1, 32}, {0, 1, 1},     {10000, 1, 1},
                            {-1, 1, 1},    {INT32_MIN, INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX, INT32_MAX}};
+    // clang-format on
     for (const Ymd& d : invalid) {
-        try {
-            EncodeDate(d.Year, d.Month, d.Day);
-            ADD_FAILURE() << d << " was encoded";
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid argument to date encode") << d;
-        }
+        EXPECT_THAT([&d] { EncodeDate(d.Year, d.Month, d.Day); },
+                    ThrowsMessage<EConvertError>(StrEq("Invalid argument to date encode")))
+            << d;
     }
 }
 

@@ -1,12 +1,16 @@
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 using namespace Platform;
+using testing::Property;
+using testing::StrEq;
+using testing::Throws;
 
 namespace {
 
@@ -15,6 +19,7 @@ struct IntCase {
     std::optional<int32_t> value;  // nullopt: refused
 };
 
+// clang-format off
 const IntCase kIntCases[] = {
     // Decimal, with blanks in front, signs and leading zeros.
     {"91", 91}, {"  91", 91}, {"+91", 91}, {"091", 91}, {"-91", -91}, {"0", 0}, {"-0", 0},
@@ -22,6 +27,9 @@ const IntCase kIntCases[] = {
     // Hexadecimal prefixes; the digits may be either case.
     {"$5B", 91}, {"x5B", 91}, {"X5b", 91}, {"0x5b", 91}, {"0X5B", 91}, {" $5b", 91},
     {"$0", 0}, {"$000000000FFFFFFFF", -1},
+    // Every hex letter in each case.
+    {"$abcdef", 0xABCDEF}, {"0xABCDEF", 0xABCDEF}, {"x0aBcDeF", 0xABCDEF}, {"$FEDCBA98", -0x01234568},
+    {"0xfedcba98", -0x01234568},
     // The 32-bit limits.
     {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
     {"-2147483649", std::nullopt}, {"99999999999999999999", std::nullopt},
@@ -34,39 +42,26 @@ const IntCase kIntCases[] = {
     {"$", std::nullopt}, {"x", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt},
     {"", std::nullopt}, {"   ", std::nullopt}, {"+ 1", std::nullopt}, {"--1", std::nullopt},
     {"0b101", std::nullopt}, {"00x5", std::nullopt}, {"#5B", std::nullopt},
+    {"$abcdeg", std::nullopt}, {"0xG", std::nullopt}, {" 九十一 ", std::nullopt},
     {std::string("9\0" "1", 3), std::nullopt},
 };
+// clang-format on
 
+// A refused text raises EConvertError naming the whole text, blanks included. (Message(),
+// not what(), since one text holds a NUL.)
 TEST(StrToInt, AcceptsExactlyTheIntegerSyntax) {
     for (const IntCase& c : kIntCases) {
         if (c.value) {
             EXPECT_EQ(StrToInt(c.text), *c.value) << "'" << c.text << "'";
         } else {
-            try {
-                const int32_t v = StrToInt(c.text);
-                ADD_FAILURE() << "'" << c.text << "' gave " << v;
-            } catch (const EConvertError& e) {
-                EXPECT_EQ(e.Message(), "'" + c.text + "' is not a valid integer value");
-            }
+            EXPECT_THAT([&c] { StrToInt(c.text); },
+                        Throws<EConvertError>(
+                            Property(&Exception::Message, StrEq("'" + c.text + "' is not a valid integer value"))))
+                << "'" << c.text << "'";
         }
         int32_t value = 12345;
         EXPECT_EQ(TryStrToInt(c.text, value), c.value.has_value()) << "'" << c.text << "'";
         EXPECT_EQ(value, c.value.value_or(12345)) << "'" << c.text << "'";
-    }
-}
-
-TEST(StrToInt, NamesTheWholeTextInItsMessage) {
-    try {
-        StrToInt("");
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid integer value");
-    }
-    try {
-        StrToInt(" 九十一 ");
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "' 九十一 ' is not a valid integer value");
     }
 }
 

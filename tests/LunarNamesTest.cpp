@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +10,8 @@
 #include <type_traits>
 
 using namespace LunarCalendar;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using TestSupport::Date;
 using TestSupport::Ymd;
 
@@ -24,6 +27,7 @@ struct StemBranchCase {
     const char* animal;
 };
 
+// clang-format off
 const StemBranchCase kStemBranchCases[] = {
     {-60, 9, 1, "壬子", "鼠"}, {-1, 8, 12, "辛亥", "豬"}, {0, 9, 1, "壬子", "鼠"},
     {1, 9, 1, "壬子", "鼠"},   {12, 10, 12, "癸亥", "豬"}, {13, 1, 1, "甲子", "鼠"},
@@ -34,6 +38,7 @@ const StemBranchCase kStemBranchCases[] = {
     // The ends of the 32-bit range stay on the cycle without overflow.
     {INT32_MAX, 5, 7, "戊午", "馬"}, {INT32_MIN, 1, 5, "甲辰", "龍"},
 };
+// clang-format on
 
 TEST(GetStemBranch, PlacesYearsOnTheSixtyYearCycle) {
     for (const StemBranchCase& c : kStemBranchCases) {
@@ -43,6 +48,38 @@ TEST(GetStemBranch, PlacesYearsOnTheSixtyYearCycle) {
         EXPECT_EQ(branch, c.branch) << c.year;
         EXPECT_EQ(GetYearName(c.year), c.yearName) << c.year;
         EXPECT_EQ(GetHoroscope(c.year), c.animal) << c.year;
+    }
+}
+
+// A whole sexagenary cycle, from 甲子 (1924, ROC year 13) to 癸亥 (1983, ROC year 72), with
+// each year's animal. Every year name and animal the window can show is one of these.
+const struct {
+    int32_t year;
+    const char* yearName;
+    const char* animal;
+} kSixtyYearCycle[] = {
+    {13, "甲子", "鼠"}, {14, "乙丑", "牛"}, {15, "丙寅", "虎"}, {16, "丁卯", "兔"}, {17, "戊辰", "龍"},
+    {18, "己巳", "蛇"}, {19, "庚午", "馬"}, {20, "辛未", "羊"}, {21, "壬申", "猴"}, {22, "癸酉", "雞"},
+    {23, "甲戌", "狗"}, {24, "乙亥", "豬"}, {25, "丙子", "鼠"}, {26, "丁丑", "牛"}, {27, "戊寅", "虎"},
+    {28, "己卯", "兔"}, {29, "庚辰", "龍"}, {30, "辛巳", "蛇"}, {31, "壬午", "馬"}, {32, "癸未", "羊"},
+    {33, "甲申", "猴"}, {34, "乙酉", "雞"}, {35, "丙戌", "狗"}, {36, "丁亥", "豬"}, {37, "戊子", "鼠"},
+    {38, "己丑", "牛"}, {39, "庚寅", "虎"}, {40, "辛卯", "兔"}, {41, "壬辰", "龍"}, {42, "癸巳", "蛇"},
+    {43, "甲午", "馬"}, {44, "乙未", "羊"}, {45, "丙申", "猴"}, {46, "丁酉", "雞"}, {47, "戊戌", "狗"},
+    {48, "己亥", "豬"}, {49, "庚子", "鼠"}, {50, "辛丑", "牛"}, {51, "壬寅", "虎"}, {52, "癸卯", "兔"},
+    {53, "甲辰", "龍"}, {54, "乙巳", "蛇"}, {55, "丙午", "馬"}, {56, "丁未", "羊"}, {57, "戊申", "猴"},
+    {58, "己酉", "雞"}, {59, "庚戌", "狗"}, {60, "辛亥", "豬"}, {61, "壬子", "鼠"}, {62, "癸丑", "牛"},
+    {63, "甲寅", "虎"}, {64, "乙卯", "兔"}, {65, "丙辰", "龍"}, {66, "丁巳", "蛇"}, {67, "戊午", "馬"},
+    {68, "己未", "羊"}, {69, "庚申", "猴"}, {70, "辛酉", "雞"}, {71, "壬戌", "狗"}, {72, "癸亥", "豬"},
+};
+
+// Each year of the cycle, and the years 60 before and after it within the table (1..100).
+TEST(GetYearName, NamesEveryYearOfTheSixtyYearCycle) {
+    for (const auto& c : kSixtyYearCycle) {
+        for (const int32_t year : {c.year - 60, c.year, c.year + 60}) {
+            if (year < 1 || year > 100) continue;
+            EXPECT_EQ(GetYearName(year), c.yearName) << year;
+            EXPECT_EQ(GetHoroscope(year), c.animal) << year;
+        }
     }
 }
 
@@ -88,17 +125,21 @@ TEST(GetLunarDate, FillsNumbersAndNames) {
 
 TEST(GetLunarDate, NamesEveryDayAndMonth) {
     // The thirty days of a 30-day month (month 1 of 1912) and every month of 1912.
+    // clang-format off
     const char* dayNames[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
                               "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
                               "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+    // clang-format on
     for (int32_t day = 1; day <= 30; ++day) {
         TLunarDate d;
         GetLunarDate(Date(1912, 2, 17) + day, d);
         ASSERT_EQ(d.Day, day);
         EXPECT_EQ(d.DayName.View(), dayNames[day - 1]) << day;
     }
+    // clang-format off
     const char* monthNames[] = {"正月", "二月", "三月", "四月", "五月", "六月",
                                 "七月", "八月", "九月", "十月", "十一月", "十二月"};
+    // clang-format on
     for (int32_t month = 1; month <= 12; ++month) {
         TLunarDate d;
         GetLunarDate(LunarToGregorian(1, month, 1), d);
@@ -110,18 +151,16 @@ TEST(GetLunarDate, NamesEveryDayAndMonth) {
 TEST(GetLunarDate, FailureLeavesTheNumbersAtZeroAndTheRestAsItWas) {
     TLunarDate d;
     GetLunarDate(Date(2001, 6, 1), d);
-    try {
-        GetLunarDate(Date(2012, 1, 1), d);
-        FAIL() << "2012 was converted";
-    } catch (const Platform::Exception& e) {
-        EXPECT_STREQ(e.what(), "農曆轉換只能處理民國100年（西元2011年）以前的日期!");
-    }
+    EXPECT_THAT([&d] { GetLunarDate(Date(2012, 1, 1), d); },
+                ThrowsMessage<Platform::Exception>(StrEq("農曆轉換只能處理民國100年（西元2011年）以前的日期!")));
     EXPECT_EQ(d.Year, 0);
     EXPECT_EQ(d.Month, 0);
     EXPECT_EQ(d.Day, 0);
     EXPECT_TRUE(d.IsLeapMonth);
     EXPECT_EQ(d.YearName.View(), "辛巳");
     EXPECT_EQ(d.MonthName.View(), "四月");
+    EXPECT_EQ(d.DayName.View(), "初十");
+    EXPECT_EQ(d.Horoscope.View(), "蛇");
 }
 
 TEST(TShortString, CutsLongTextsAtACharacterBoundary) {
@@ -129,9 +168,11 @@ TEST(TShortString, CutsLongTextsAtACharacterBoundary) {
         std::string text;
         std::string kept2;  // what a two-character field keeps
     } cases[] = {
+        // clang-format off
         {"", ""}, {"壬", "壬"}, {"壬午", "壬午"}, {"十二月", "十二"}, {"ab", "ab"}, {"abc", "ab"},
         {"a壬午", "a壬"}, {"😀😀😀", "😀😀"},
         {"壬\xE5\x8D", "壬"},  // a character cut off at the end of the text is dropped
+        // clang-format on
     };
     for (const auto& c : cases) {
         const TShortString<2> s(c.text);

@@ -2,12 +2,15 @@
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
 using namespace LunarCalendar;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using TestSupport::Lunar;
 using TestSupport::Split;
 using TestSupport::Ymd;
@@ -19,6 +22,7 @@ struct ToGregorianCase {
     Ymd gregorian;
 };
 
+// clang-format off
 const ToGregorianCase kToGregorianCases[] = {
     // New years, and February of the leap year 1912.
     {{1, 1, 1}, {1912, 2, 18}},    {{3, 1, 1}, {1914, 1, 26}},    {{100, 1, 1}, {2011, 2, 3}},
@@ -40,12 +44,16 @@ const ToGregorianCase kToGregorianCases[] = {
     // Corrected year ends: both directions meet.
     {{4, 11, 26}, {1916, 1, 1}},   {{4, 12, 29}, {1916, 2, 2}},   {{5, 1, 1}, {1916, 2, 3}},
     {{19, 12, 29}, {1931, 2, 16}}, {{19, 12, 30}, {1931, 2, 17}}, {{20, 1, 1}, {1931, 2, 17}},
+    // The leap month 5 of 1933 has 30 days, month 6 29.
+    {{22, -5, 30}, {1933, 7, 22}}, {{22, 6, 1}, {1933, 7, 23}},   {{22, 6, 29}, {1933, 8, 20}},
+    {{22, 7, 1}, {1933, 8, 21}},
     // Days and months outside their range move along the day count.
     {{3, 5, 30}, {1914, 6, 23}},   {{1, 1, 31}, {1912, 3, 19}},   {{1, 0, 1}, {1912, 2, 18}},
     {{1, 13, 1}, {1913, 2, 6}},    {{3, 13, 1}, {1915, 2, 14}},   {{3, -3, 1}, {1914, 4, 25}},
     {{1, -3, 1}, {1912, 4, 17}},   {{1, 1, 0}, {1912, 2, 17}},    {{1, 1, -47}, {1912, 1, 1}},
     {{1, 1, 683}, {1913, 12, 31}}, {{1, -13, 1}, {1913, 2, 6}},   {{3, -13, 1}, {1915, 2, 13}},
 };
+// clang-format on
 
 TEST(LunarToGregorian, ConvertsTheEdgeDates) {
     for (const ToGregorianCase& c : kToGregorianCases) {
@@ -65,6 +73,7 @@ const std::string kYearMessage = "農曆年份超出範圍（民國前1年至民
 const std::string kMonthMessage = "農曆月份超出範圍!";
 const std::string kEncodeMessage = "Invalid argument to date encode";
 
+// clang-format off
 const FailureCase kFailureCases[] = {
     {{0, 1, 1}, kYearMessage},           {{-2, 1, 1}, kYearMessage},
     {{101, 1, 1}, kYearMessage},         {{INT32_MIN, 1, 1}, kYearMessage},
@@ -76,20 +85,18 @@ const FailureCase kFailureCases[] = {
     {{1, 1, INT32_MAX}, kEncodeMessage}, {{100, 13, INT32_MAX}, kEncodeMessage},
     {{1, 1, INT32_MIN}, kEncodeMessage}, {{100, -13, INT32_MIN}, kEncodeMessage},
 };
+// clang-format on
 
 TEST(LunarToGregorian, RefusesWhatHasNoDate) {
     for (const FailureCase& c : kFailureCases) {
         const Lunar& l = c.lunar;
-        try {
-            const double value = LunarToGregorian(l.Year, l.Month, l.Day);
-            ADD_FAILURE() << l << " gave " << Split(value);
-        } catch (const Platform::EConvertError& e) {
-            EXPECT_EQ(c.message, kEncodeMessage) << l;
-            EXPECT_EQ(e.Message(), c.message) << l;
-        } catch (const Platform::Exception& e) {
-            EXPECT_NE(c.message, kEncodeMessage) << l;
-            EXPECT_EQ(e.Message(), c.message) << l;
-        }
+        const auto convert = [&l] { LunarToGregorian(l.Year, l.Month, l.Day); };
+        // The date encoding refuses with EConvertError; the engine's own refusals are
+        // plain Exceptions.
+        if (c.message == kEncodeMessage)
+            EXPECT_THAT(convert, ThrowsMessage<Platform::EConvertError>(StrEq(c.message))) << l;
+        else
+            EXPECT_THAT(convert, ThrowsMessage<Platform::Exception>(StrEq(c.message))) << l;
     }
 }
 
@@ -120,12 +127,7 @@ TEST(LunarDateToDate, RefusesTheSmallestMonthWithTheLeapFlag) {
     d.Month = INT32_MIN;
     d.Day = 1;
     d.IsLeapMonth = true;
-    try {
-        LunarDateToDate(d);
-        FAIL();
-    } catch (const Platform::Exception& e) {
-        EXPECT_EQ(e.Message(), kMonthMessage);
-    }
+    EXPECT_THAT([&d] { LunarDateToDate(d); }, ThrowsMessage<Platform::Exception>(StrEq(kMonthMessage)));
 }
 
 }  // namespace

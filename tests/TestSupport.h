@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calendar/LunarCalendar.h"
+#include "calendar/WorkingState.h"
 #include "platform/DateTime.h"
 
 #include <cstdint>
@@ -46,6 +47,27 @@ inline Ymd Split(Platform::TDateTime value) {
     uint16_t y = 0, m = 0, d = 0;
     Platform::DecodeDate(value, y, m, d);
     return {y, m, d};
+}
+
+// What the engine's conversions leave behind: February and the loaded record.
+struct EngineState {
+    int32_t February;
+    LunarCalendar::TMonthDays LunarMonthDays;
+    LunarCalendar::TDaysBeforeMonth DaysBeforeRegularMonth;
+    int32_t LeapMonth;
+    int32_t LeapMonthDays;
+    int32_t NewYearOffset;
+    friend bool operator==(const EngineState&, const EngineState&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const EngineState& s) {
+        return out << "February " << s.February << ", leap month " << s.LeapMonth << " (" << s.LeapMonthDays
+                   << " days), new-year offset " << s.NewYearOffset << ", " << s.DaysBeforeRegularMonth[13]
+                   << " days in the regular months";
+    }
+};
+
+inline EngineState CurrentEngineState() {
+    using namespace LunarCalendar;
+    return {GregorianMonthDays[2], LunarMonthDays, DaysBeforeRegularMonth, LeapMonth, LeapMonthDays, NewYearOffset};
 }
 
 }  // namespace TestSupport
