@@ -79,9 +79,7 @@ void TDateTimePicker::SetDateTime(Platform::TDateTime value) {
     setDate(day);
 }
 
-void TDateTimePicker::SetDate(Platform::TDateTime date) {
-    SetDateTime(Platform::CombineDateTime(date, timeOfDay_));
-}
+void TDateTimePicker::SetDate(Platform::TDateTime date) { SetDateTime(Platform::CombineDateTime(date, timeOfDay_)); }
 
 void TDateTimePicker::ShowCalendar() {
     // Qt opens its calendar only from a press on the arrow, so press it there.
@@ -89,10 +87,9 @@ void TDateTimePicker::ShowCalendar() {
     option.initFrom(this);
     option.editable = true;
     option.subControls = QStyle::SC_All;
-    const QPoint arrow =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
-    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    const QPoint arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QDateEdit::mousePressEvent(&press);
 }
 
@@ -132,8 +129,7 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TDateTimePicker::IsSeparatorKey(const QKeyEvent& event) const {
-    if (event.text().size() != 1 || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
+    if (event.text().size() != 1 || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     const QChar c = event.text().front();
     return c.isPrint() && !c.isLetterOrNumber() && displayFormat().contains(c);
 }

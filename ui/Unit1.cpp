@@ -41,9 +41,8 @@ constexpr double kStartTimeOfDay = (((11 * 60 + 39) * 60 + 29) * 1000 + 940) / 8
 QFont WindowFont() {
     QFont font;
     // Without the fallbacks Qt may draw the Chinese text with a Japanese face.
-    font.setFamilies({QStringLiteral("新細明體"), QStringLiteral("PMingLiU"),
-                      QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC"),
-                      QStringLiteral("Noto Sans CJK TC")});
+    font.setFamilies({QStringLiteral("新細明體"), QStringLiteral("PMingLiU"), QStringLiteral("AR PL UMing TW"),
+                      QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC")});
     font.setPixelSize(16);
     return font;
 }
@@ -56,15 +55,13 @@ Control* Place(QWidget* parent, const char* name, int left, int top, int width, 
     return control;
 }
 
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                   int width, int height) {
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
     auto* label = Place<QLabel>(parent, name, left, top, width, height);
     label->setText(text);
     return label;
 }
 
-QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left,
-                         int top) {
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* button = Place<QPushButton>(parent, name, left, top, 75, 25);
     button->setText(text);
     // Enter presses the focused button, as Space does; no button is the window's default.
@@ -87,9 +84,7 @@ QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, i
     return label;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -159,8 +154,7 @@ void TForm1::CreateControls() {
     Label4->setBuddy(edLunarDay);
 
     connect(btnToLunar, &QPushButton::clicked, this, [this] { RunShowingErrors(&TForm1::btnToLunarClick); });
-    connect(btnToGregorian, &QPushButton::clicked, this,
-            [this] { RunShowingErrors(&TForm1::btnToGregorianClick); });
+    connect(btnToGregorian, &QPushButton::clicked, this, [this] { RunShowingErrors(&TForm1::btnToGregorianClick); });
 }
 
 void TForm1::SetTabOrder() {
