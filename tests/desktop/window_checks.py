@@ -381,11 +381,14 @@ def check_error_boxes(run, locale):
             problems += [f"framed box at {f}" for f in frames if not screen.contains(f)]
             problems += [f"button {b.name!r} at {b.rect}" for b in buttons
                          if not (screen.contains(b.rect) and box.rect.contains(b.rect))]
+            # A label wider or taller than its box is cut off where the box ends.
+            problems += [f"text {clip(n.name, 30)} at {n.rect}" for n in box.walk()
+                         if n.role == "label" and n.name and not box.rect.contains(n.rect)]
             if not buttons:
                 problems.append("no button")
             run.shot(locale, f"long-error-box-{number}")
             run.check(f"{locale.short} error box for {case} fits the {screen.width}x"
-                      f"{screen.height} screen, button visible", not problems,
+                      f"{screen.height} screen, text within it, button visible", not problems,
                       "; ".join(problems))
             if not close_box_with_enter():
                 run.check(f"{locale.short} Enter closes the box for {case}", False)
