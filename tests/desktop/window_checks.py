@@ -1,0 +1,453 @@
+#!/usr/bin/python3
+"""Checks the window as a person meets it, from outside the process.
+
+The program runs on an X server with a window manager under each locale in turn; the
+checks type and click through the X server and read the window over the accessibility bus.
+Prints one line per check and a closing line "N passed, N failed"; exits 1 on any failure.
+
+Run it inside tests/desktop/desktop-session (scripts/desktop-test does both).
+"""
+
+import argparse
+import datetime
+import os
+import sys
+import traceback
+from dataclasses import dataclass
+
+from desktop import (Clipboard, Program, character_rects, click, frame_rect, press, screen_rect,
+                     screenshot, type_text, wait_until, xdotool)
+from lunarconv_window import PICKER_NAME, START_DAY, DateFormat, Window
+
+TITLE = "中西曆轉換"
+APPLICATION_TITLE = "lunarconv"  # the box's title: the executable's name
+
+# Tab from the picker reaches these, in order, and comes back to the picker.
+TAB_ORDER = ["年", "月", "日", "轉西曆", "閏月", "轉農曆", PICKER_NAME]
+
+
+@dataclass(frozen=True)
+class Lunar:
+    year: str
+    month: str
+    day: str
+    leap: bool
+    year_name: str
+    month_name: str
+    day_name: str
+    animal: str
+
+    @property
+    def edits(self):
+        return (self.year, self.month, self.day)
+
+    @property
+    def names(self):
+        return (self.year_name, self.month_name, self.day_name, self.animal)
+
+
+# From the year table of ROC years 90 and 91: 21 June 2001 is the first day of month 5 (not
+# the leap month, which is the 4th), 10 September 2002 the fourth day of month 8.
+LUNAR = {
+    datetime.date(2002, 9, 10): Lunar("91", "8", "4", False, "壬午", "八月", "初四", "馬"),
+    datetime.date(2001, 6, 21): Lunar("90", "5", "1", False, "辛巳", "五月", "初一", "蛇"),
+}
+
+
+@dataclass(frozen=True)
+class Locale:
+    lang: str
+    start_text: str | None  # the picker's text at start, where the locale's format fixes it
+    ok_button: str  # the error box's button, in the locale's language
+
+    @property
+    def short(self):
+        return self.lang.split(".")[0]
+
+
+LOCALES = [
+    Locale("zh_TW.UTF-8", "2002/9/10", "確定"),
+    Locale("en_US.UTF-8", "9/10/2002", "OK"),
+    # C's short format is the program's choice: only a four-digit year and a numeric month.
+    Locale("C.UTF-8", None, "OK"),
+]
+
+# Dates typed into the picker, each as the picker shows it or with every field full.
+# 2001/6/21 has a one-digit month before a separator in both zh_TW and en_US;
+# 1999/12/5 needs a four-digit year and has a one-digit day before en_US's separator.
+TYPING_CASES = [
+    ("as shown", datetime.date(2001, 6, 21), False),
+    ("every field full", datetime.date(2001, 6, 21), True),
+    ("as shown", datetime.date(1999, 12, 5), False),
+]
+
+# Texts too long for any screen: one without a place to wrap, one of short words.
+LONG_TEXTS = [
+    ("30,000 digits", "9" * 30_000),
+    ("30,000 characters of short words", "ab " * 10_000),
+]
+
+
+class Run:
+    """Starts the program and records what the checks find."""
+
+    def __init__(self, program_path, shots):
+        self.program_path = program_path
+        self.shots = shots
+        self.passed = 0
+        self.failed = 0
+        self.clipboard = Clipboard()
+        os.makedirs(shots, exist_ok=True)
+
+    def start(self, locale, extra_env=None, tag="program"):
+        log = os.path.join(self.shots, f"{locale.short}-{tag}.log")
+        return Program(self.program_path, locale.lang, extra_env, log)
+
+    def check(self, name, ok, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"PASS {name}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+
+    def shot(self, locale, name):
+        screenshot(os.path.join(self.shots, f"{locale.short}-{name}.png"))
+
+
+def shown_as(date_format, day):
+    """How the picker shows a day; without a numeric format, the ISO date (which it cannot show)."""
+    return date_format.text(day) if date_format else day.isoformat()
+
+
+def names_day(date_format, text, day):
+    """Whether the picker's text names the day. While a field is being typed, Qt may still
+    show it as typed (06 for 6), so the fields are compared as numbers."""
+    return date_format is not None and date_format.parse(text) == day
+
+
+def clip(text, length=80):
+    text = repr(text)
+    return text if len(text) <= length else text[:length] + f"... ({len(text)} characters)"
+
+
+# --- The checks, each group on a freshly started program --------------------------------
+
+def check_start_and_tab_order(run, locale):
+    with run.start(locale) as program:
+        window = Window(program)
+        main = window.main()
+        shown = window.picker_text()
+        run.shot(locale, "start")
+        problems = []
+        if main.name != TITLE:
+            problems.append(f"title {main.name!r}")
+        if window.focused() != PICKER_NAME:
+            problems.append(f"focus on {window.focused()!r}, not the picker")
+        if locale.start_text is not None and shown != locale.start_text:
+            problems.append(f"picker shows {shown!r}, not {locale.start_text!r}")
+        if DateFormat.learn(shown) is None:
+            problems.append(f"picker shows {shown!r}: not a numeric date with a four-digit year")
+        if window.edit_texts() != ("", "", ""):
+            problems.append(f"edits hold {window.edit_texts()}")
+        if window.leap_ticked():
+            problems.append("閏月 is ticked")
+        run.check(f"{locale.short} start: window {TITLE}, picker focused on {shown}, edits empty",
+                  not problems, "; ".join(problems))
+
+        labels = window.result_labels()
+        run.check(f"{locale.short} empty result labels announce nothing",
+                  labels == ("", "", "", ""), f"their accessible names are {labels}")
+
+        back_order = TAB_ORDER[-2::-1] + [PICKER_NAME]
+        for keys, order in (("Tab", TAB_ORDER), ("shift+Tab", back_order)):
+            problem = None
+            for step, expected in enumerate(order, 1):
+                press(keys)
+                got = wait_until(window.focused, lambda name, e=expected: name == e)
+                if got != expected:
+                    problem = f"after {step} x {keys} the focus is on {got!r}, not {expected!r}"
+                    break
+            run.check(f"{locale.short} {keys} walks " + " → ".join(order), problem is None,
+                      problem)
+
+
+def check_typing(run, locale, number, case, day, every_field_full):
+    with run.start(locale) as program:
+        window = Window(program)
+        date_format = window.date_format(locale)
+        if date_format is None:
+            run.check(f"{locale.short} typing {day} {case}", False,
+                      f"the picker shows {window.picker_text()!r}, not a numeric date")
+            return
+        typed, expected = date_format.text(day, every_field_full), date_format.text(day)
+        type_text(typed)
+
+        def as_wanted(state):
+            return (state is not None and names_day(date_format, state[0], day)
+                    and state[1:] == (PICKER_NAME, ""))
+
+        got = wait_until(lambda: (window.picker_text(), window.focused(), window.edit_texts()[0]),
+                         as_wanted)
+        run.shot(locale, f"typed-{number}")
+        detail = "" if got is None else (f"picker shows {got[0]!r}, focus on {got[1]!r}, "
+                                         f"年 holds {got[2]!r}")
+        run.check(f"{locale.short} typing {typed!r} sets the picker to {expected!r}, "
+                  "focus stays, 年 gets nothing", as_wanted(got), detail)
+
+
+def check_buttons_by_keyboard(run, locale):
+    with run.start(locale) as program:
+        window = Window(program)
+        date_format = window.date_format(locale)
+        start_text = window.picker_text()
+        start = LUNAR[START_DAY]
+        press("shift+Tab")
+        focus = wait_until(window.focused, lambda name: name == "轉農曆")
+        press("Return")
+        wanted = (start.edits, start.names, start.leap)
+        got = wait_until(window.results, lambda results: results == wanted)
+        run.check(f"{locale.short} Enter on the focused 轉農曆 gives {'/'.join(start.edits)} "
+                  f"{' '.join(start.names)}", got == wanted,
+                  f"focus was on {focus!r}; edits, labels, 閏月: {got}")
+        run.shot(locale, "to-lunar")
+        run.check(f"{locale.short} filled result labels announce their text",
+                  window.result_labels() == start.names, f"names {window.result_labels()}")
+
+        # Type 90 / 5 / 1 into the edits (Tab selects an edit's text), press Enter in the last.
+        june = LUNAR[datetime.date(2001, 6, 21)]
+        for step in ("Tab", "Tab", "90", "Tab", "5", "Tab", "1", "Return", "Tab"):
+            if step.isdigit():
+                type_text(step)
+            else:
+                press(step)
+        # The last Tab goes through after Enter: once the focus reaches 轉西曆, Enter is done.
+        focus = wait_until(window.focused, lambda name: name == "轉西曆")
+        state = (window.picker_text(), window.edit_texts())
+        run.check(f"{locale.short} Enter in the 日 edit presses no button",
+                  focus == "轉西曆" and state == (start_text, june.edits),
+                  f"focus on {focus!r}; picker, edits: {state}")
+
+        press("space")
+        june_day = datetime.date(2001, 6, 21)
+        got = wait_until(window.picker_text, lambda text: names_day(date_format, text, june_day))
+        run.check(f"{locale.short} Space on the focused 轉西曆 moves the picker to "
+                  f"{shown_as(date_format, june_day)}", names_day(date_format, got, june_day),
+                  f"picker shows {got!r}")
+
+        press("Tab", "Tab")
+        focus = wait_until(window.focused, lambda name: name == "轉農曆")
+        press("space")
+        got = wait_until(window.result_labels, lambda names: names == june.names)
+        run.check(f"{locale.short} Space on the focused 轉農曆 gives {' '.join(june.names)}",
+                  got == june.names, f"focus was on {focus!r}; labels {got}")
+
+
+def check_click_then_type(run, locale):
+    with run.start(locale) as program:
+        window = Window(program)
+        date_format = window.date_format(locale)
+        if date_format is None:
+            run.check(f"{locale.short} a click on the day field, then 25, sets the day", False,
+                      f"the picker shows {window.picker_text()!r}, not a numeric date")
+            return
+        picker = window.picker()
+        rects = character_rects(picker.accessible)
+        day = date_format.span(START_DAY, "day")
+        x = (rects[day.start].x + rects[day.stop - 1].right) // 2
+        click(x, rects[day.start].centre[1])
+        type_text("25")
+        wanted = datetime.date(2002, 9, 25)
+        got = wait_until(window.picker_text, lambda text: names_day(date_format, text, wanted))
+        run.check(f"{locale.short} a click on the day field, then 25, shows "
+                  f"{date_format.text(wanted)}", names_day(date_format, got, wanted),
+                  f"picker shows {got!r}")
+
+
+def check_calendar_and_wheel(run, locale):
+    with run.start(locale) as program:
+        window = Window(program)
+        start_text = window.picker_text()
+        date_format = window.date_format(locale)
+
+        def popup_open():
+            return bool(program.popups())
+
+        press("alt+Down")
+        opened = wait_until(popup_open, bool)
+        run.check(f"{locale.short} Alt+Down opens the month calendar", opened,
+                  f"no calendar window; the picker shows {window.picker_text()!r}")
+        escape_check = f"{locale.short} Escape closes the calendar, date unchanged"
+        if opened:
+            run.shot(locale, "calendar")
+            press("Escape")
+            still_open = wait_until(popup_open, lambda is_open: is_open is False)
+            shown = window.picker_text()
+            run.check(escape_check, still_open is False and shown == start_text,
+                      f"calendar still open {still_open}, picker {shown!r}")
+        else:
+            run.check(escape_check, False, "the calendar did not open")
+
+        press("F4")
+        opened = wait_until(popup_open, bool)
+        run.check(f"{locale.short} F4 opens the month calendar", opened,
+                  f"no calendar window; the picker shows {window.picker_text()!r}")
+        # The calendar opens on 10 September; Right and Enter take the 11th.
+        wanted = datetime.date(2002, 9, 11)
+        enter_check = (f"{locale.short} Enter in the calendar takes the day "
+                       f"({shown_as(date_format, wanted)})")
+        if opened:
+            press("Right", "Return")
+
+            def taken(state):
+                return (state is not None and not state[0]
+                        and names_day(date_format, state[1], wanted))
+
+            got = wait_until(lambda: (popup_open(), window.picker_text()), taken)
+            run.check(enter_check, taken(got), f"calendar open, picker: {got}")
+        else:
+            run.check(enter_check, False, "the calendar did not open")
+
+        # The wheel over the picker while the 年 edit has the focus.
+        now_shown = window.picker_text()
+        window.click_on(window.control("text", "年"))
+        wait_until(window.focused, lambda name: name == "年")
+        picker = window.picker()
+        xdotool("mousemove", "--sync", *picker.rect.centre)
+        xdotool("click", "--repeat", 3, "--delay", 60, 4)
+        # A click after the wheel: once the focus is in the 月 edit, the wheel has been handled.
+        window.click_on(window.control("text", "月"))
+        wait_until(window.focused, lambda name: name == "月")
+        shown = window.picker_text()
+        run.check(f"{locale.short} the wheel over the unfocused picker leaves its date",
+                  shown == now_shown, f"picker went from {now_shown!r} to {shown!r}")
+
+
+def read_box(program):
+    box = program.dialog()
+    if box is None:
+        return None
+    message = next((n.name for n in box.walk() if n.role == "label" and n.name), None)
+    buttons = [n for n in box.walk() if n.role == "push button"]
+    return box, message, buttons
+
+
+def check_error_boxes(run, locale):
+    with run.start(locale) as program:
+        window = Window(program)
+        screen = screen_rect()
+        year_edit = window.control("text", "年")
+        to_gregorian = window.control("push button", "轉西曆")
+
+        def press_to_gregorian_and_read_box(timeout):
+            window.click_on(to_gregorian)
+            return wait_until(lambda: read_box(program), bool, timeout=timeout)
+
+        def close_box_with_enter():
+            press("Return")
+            return wait_until(lambda: program.dialog() is None and not program.popups(), bool,
+                              timeout=5)
+
+        window.click_on(year_edit)
+        type_text("abc")
+        wait_until(lambda: window.edit_texts()[0], lambda text: text == "abc")
+        found = press_to_gregorian_and_read_box(5)
+        if not found:
+            run.check(f"{locale.short} error box for 'abc'", False, "no box appeared")
+            return
+        run.shot(locale, "error-box")
+        box, message, buttons = found
+        wanted = (APPLICATION_TITLE, "'abc' is not a valid integer value.", [locale.ok_button])
+        got = (box.name, message, [b.name for b in buttons])
+        run.check(f"{locale.short} error box: title {APPLICATION_TITLE}, "
+                  f"\"{wanted[1]}\", button {locale.ok_button}, on the screen",
+                  got == wanted and screen.contains(box.rect), f"{got}, box at {box.rect}")
+        run.check(f"{locale.short} Enter closes the error box", close_box_with_enter())
+
+        for number, (case, text) in enumerate(LONG_TEXTS, 1):
+            run.clipboard.offer(text)
+            window.click_on(year_edit)
+            press("ctrl+a", "ctrl+v")
+            pasted = wait_until(lambda: len(window.edit_texts()[0]), lambda n: n == len(text),
+                                timeout=5)
+            found = press_to_gregorian_and_read_box(15)
+            if not found:
+                run.check(f"{locale.short} error box for {case} fits the screen", False,
+                          f"no box appeared (the edit took {pasted} characters)")
+                continue
+            box, message, buttons = found
+            frames = [frame_rect(window_id) for window_id in program.popups()]
+            problems = [f"box at {box.rect}"] if not screen.contains(box.rect) else []
+            problems += [f"framed box at {f}" for f in frames if not screen.contains(f)]
+            problems += [f"button {b.name!r} at {b.rect}" for b in buttons
+                         if not (screen.contains(b.rect) and box.rect.contains(b.rect))]
+            # A label wider or taller than its box is cut off where the box ends.
+            problems += [f"text {clip(n.name, 30)} at {n.rect}" for n in box.walk()
+                         if n.role == "label" and n.name and not box.rect.contains(n.rect)]
+            if not buttons:
+                problems.append("no button")
+            run.shot(locale, f"long-error-box-{number}")
+            run.check(f"{locale.short} error box for {case} fits the {screen.width}x"
+                      f"{screen.height} screen, text within it, button visible", not problems,
+                      "; ".join(problems))
+            if not close_box_with_enter():
+                run.check(f"{locale.short} Enter closes the box for {case}", False)
+                return
+
+        run.clipboard.offer("91\n")
+        window.click_on(year_edit)
+        press("ctrl+a", "ctrl+v")
+        got = wait_until(lambda: window.edit_texts()[0], lambda text: text == "91")
+        run.check(f"{locale.short} pasting \"91\\n\" into 年 keeps 91", got == "91",
+                  f"年 holds {clip(got)}")
+
+
+def check_screen_place(run, locale):
+    screen = screen_rect()
+    with run.start(locale) as program:
+        frame = frame_rect(program.window)
+        run.check(f"{locale.short} the window starts at 261, 107",
+                  (frame.x, frame.y) == (261, 107), f"its frame is at {frame}")
+    with run.start(locale, {"QT_SCALE_FACTOR": "2"}, tag="scale-2") as program:
+        frame = frame_rect(program.window)
+        run.shot(locale, "scale-2")
+        run.check(f"{locale.short} at scale factor 2 the window lies on the {screen.width}x"
+                  f"{screen.height} screen", screen.contains(frame), f"its frame is at {frame}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the lunarconv executable")
+    parser.add_argument("--shots", required=True, help="folder for screenshots and logs")
+    parser.add_argument("--locale", action="append", help="only these LANG values")
+    arguments = parser.parse_args()
+
+    run = Run(os.path.abspath(arguments.program), arguments.shots)
+    locales = [each for each in LOCALES if not arguments.locale or each.lang in arguments.locale]
+    groups = [("start and Tab order", check_start_and_tab_order)]
+    groups += [(f"typing {day} {case}",
+                lambda r, l, n=number, c=case, d=day, f=full: check_typing(r, l, n, c, d, f))
+               for number, (case, day, full) in enumerate(TYPING_CASES, 1)]
+    groups += [("buttons by keyboard", check_buttons_by_keyboard),
+               ("click then type", check_click_then_type),
+               ("calendar and wheel", check_calendar_and_wheel),
+               ("error boxes", check_error_boxes)]
+    runs = [(locale, name, group) for locale in locales for name, group in groups]
+    # The window's place does not depend on the locale: one is enough.
+    runs += [(locale, "screen place", check_screen_place) for locale in locales[:1]]
+    try:
+        for locale, name, group in runs:
+            try:
+                group(run, locale)
+            except Exception as error:  # a group that cannot go on fails; the others run
+                run.check(f"{locale.short} {name} ran to its end", False,
+                          f"{type(error).__name__}: {error}")
+                traceback.print_exc(file=sys.stderr)
+    finally:
+        run.clipboard.close()
+    print(f"{run.passed} passed, {run.failed} failed")
+    return 1 if run.failed or not run.passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
