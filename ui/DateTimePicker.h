@@ -40,9 +40,6 @@ public:
     // Shows the calendar day of `date`, keeping the held time of day.
     void SetDate(Platform::TDateTime date);
 
-    // Opens the month calendar below the picker, as a click on its arrow does.
-    void ShowCalendar();
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +51,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Opens the month calendar below the picker, as a click on its arrow does.
+    void ShowCalendar();
     bool IsSeparatorKey(const QKeyEvent& event) const;
     void SelectSection(int index);
 

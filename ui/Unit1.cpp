@@ -94,7 +94,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("Form1"));
     LoadQtTranslations();
     // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lunarconv.lunarconv"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUNARCONV_APP_ID));
     setWindowTitle(QStringLiteral("中西曆轉換"));
     const QIcon icon(QStringLiteral(":/lunarconv.png"));
     QApplication::setWindowIcon(icon);

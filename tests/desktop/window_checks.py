@@ -172,13 +172,20 @@ def check_start_and_tab_order(run, locale):
                       problem)
 
 
+def numeric_format(run, window, locale, check_name):
+    """The picker's date format, or None after failing the check when it is not numeric."""
+    date_format = window.date_format(locale)
+    if date_format is None:
+        run.check(f"{locale.short} {check_name}", False,
+                  f"the picker shows {window.picker_text()!r}, not a numeric date")
+    return date_format
+
+
 def check_typing(run, locale, number, case, day, every_field_full):
     with run.start(locale) as program:
         window = Window(program)
-        date_format = window.date_format(locale)
+        date_format = numeric_format(run, window, locale, f"typing {day} {case}")
         if date_format is None:
-            run.check(f"{locale.short} typing {day} {case}", False,
-                      f"the picker shows {window.picker_text()!r}, not a numeric date")
             return
         typed, expected = date_format.text(day, every_field_full), date_format.text(day)
         type_text(typed)
@@ -246,10 +253,8 @@ def check_buttons_by_keyboard(run, locale):
 def check_click_then_type(run, locale):
     with run.start(locale) as program:
         window = Window(program)
-        date_format = window.date_format(locale)
+        date_format = numeric_format(run, window, locale, "a click on the day field, then 25, sets the day")
         if date_format is None:
-            run.check(f"{locale.short} a click on the day field, then 25, sets the day", False,
-                      f"the picker shows {window.picker_text()!r}, not a numeric date")
             return
         picker = window.picker()
         rects = character_rects(picker.accessible)

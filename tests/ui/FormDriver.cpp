@@ -104,6 +104,13 @@ void EnterLunarDate(TForm1& form, const QString& year, const QString& month, con
         QTest::mouseClick(form.chkLeapMonth, Qt::LeftButton, {}, QPoint(8, form.chkLeapMonth->height() / 2));
 }
 
+QString FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return {};
+}
+
 QDate PickerDate(const TForm1& form) { return DateTimeToQDate(form.DateTimePicker1->DateTime()); }
 
 QWidget* PickerTextEdit(TDateTimePicker* picker) { return picker->findChild<QLineEdit*>(); }

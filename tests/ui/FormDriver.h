@@ -53,6 +53,10 @@ void TypeInto(QLineEdit* edit, const QString& text);
 void EnterLunarDate(TForm1& form, const QString& year, const QString& month, const QString& day,
                     bool leapMonth);
 
+// The window's control that holds the keyboard focus, by its name (the picker's inner edit
+// counts as the picker); empty when none does.
+QString FocusedControl();
+
 // The day of the picker's value.
 QDate PickerDate(const TForm1& form);
 

@@ -31,13 +31,6 @@ QString TextOf(const QWidget* control) {
     return {};
 }
 
-// The named control that holds the keyboard focus (the picker's inner edit counts as the picker).
-QString FocusedControl() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    return {};
-}
 
 }  // namespace
 

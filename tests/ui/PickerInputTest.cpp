@@ -18,14 +18,6 @@
 
 namespace {
 
-// The control that holds the keyboard focus, by the name of the window's control.
-QString FocusedControl() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    return {};
-}
-
 void Type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
