@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("en_US, leading zeros") << us << "06/01/1912" << QDate(1912, 6, 1);
         QTest::newRow("C, blanks between") << c << "21 6 2001" << QDate(2001, 6, 21);
         QTest::newRow("C, fields not full") << c << "1 1 1912" << QDate(1912, 1, 1);
+        QTest::newRow("ko_KR, separators of two characters") << "ko_KR" << "2001. 6. 21." << QDate(2001, 6, 21);
     }
 
     void typedDate() {
