@@ -126,6 +126,13 @@ def names_day(date_format, text, day):
     return date_format is not None and date_format.parse(text) == day
 
 
+def check_picker_shows(run, window, date_format, day, what):
+    """Waits for the picker to name the day, then checks that it does: "<what> <the day>"."""
+    got = wait_until(window.picker_text, lambda text: names_day(date_format, text, day))
+    run.check(f"{what} {shown_as(date_format, day)}", names_day(date_format, got, day),
+              f"picker shows {got!r}")
+
+
 def clip(text, length=80):
     text = repr(text)
     return text if len(text) <= length else text[:length] + f"... ({len(text)} characters)"
@@ -236,11 +243,8 @@ def check_buttons_by_keyboard(run, locale):
                   f"focus on {focus!r}; picker, edits: {state}")
 
         press("space")
-        june_day = datetime.date(2001, 6, 21)
-        got = wait_until(window.picker_text, lambda text: names_day(date_format, text, june_day))
-        run.check(f"{locale.short} Space on the focused 轉西曆 moves the picker to "
-                  f"{shown_as(date_format, june_day)}", names_day(date_format, got, june_day),
-                  f"picker shows {got!r}")
+        check_picker_shows(run, window, date_format, datetime.date(2001, 6, 21),
+                           f"{locale.short} Space on the focused 轉西曆 moves the picker to")
 
         press("Tab", "Tab")
         focus = wait_until(window.focused, lambda name: name == "轉農曆")
@@ -262,11 +266,8 @@ def check_click_then_type(run, locale):
         x = (rects[day.start].x + rects[day.stop - 1].right) // 2
         click(x, rects[day.start].centre[1])
         type_text("25")
-        wanted = datetime.date(2002, 9, 25)
-        got = wait_until(window.picker_text, lambda text: names_day(date_format, text, wanted))
-        run.check(f"{locale.short} a click on the day field, then 25, shows "
-                  f"{date_format.text(wanted)}", names_day(date_format, got, wanted),
-                  f"picker shows {got!r}")
+        check_picker_shows(run, window, date_format, datetime.date(2002, 9, 25),
+                           f"{locale.short} a click on the day field, then 25, shows")
 
 
 def check_calendar_and_wheel(run, locale):
