@@ -1,6 +1,6 @@
-#include "bench/AgreementCheck.h"
+#include "AgreementCheck.h"
 
-#include "bench/IcuChineseCalendar.h"
+#include "IcuChineseCalendar.h"
 #include "calendar/LunarCalendar.h"
 #include "platform/Exceptions.h"
 
@@ -24,13 +24,13 @@ void CompareGregorianToLunar(TIcuChineseCalendar& icu) {
     Platform::TDateTime runStart = 0;
     const std::vector<Platform::TDateTime> days = AllGregorianDays();
     for (const Platform::TDateTime day : days) {
-        TLunarTriple engine{0, 0, 0};
+        TLunarYmd engine{0, 0, 0};
         try {
             LunarCalendar::GregorianToLunar(day, engine.Year, engine.Month, engine.Day);
         } catch (const Platform::Exception&) {
         }
-        const TLunarTriple other = icu.ToLunar(day);
-        const bool same = engine.Year == other.Year && engine.Month == other.Month && engine.Day == other.Day;
+        const TLunarYmd other = icu.ToLunar(day);
+        const bool same = engine == other;
         if (!same) {
             ++differences;
             if (runLength++ == 0) {
@@ -56,9 +56,9 @@ void CompareGregorianToLunar(TIcuChineseCalendar& icu) {
 void CompareLunarToGregorian(TIcuChineseCalendar& icu) {
     int differences = 0;
     int months = 0;
-    TLunarTriple lastMonth{0, 0, 0};
-    const std::vector<TLunarTriple> dates = AllLunarDates();
-    for (const TLunarTriple& date : dates) {
+    TLunarYmd lastMonth{0, 0, 0};
+    const std::vector<TLunarYmd> dates = AllLunarDates();
+    for (const TLunarYmd& date : dates) {
         Platform::TDateTime engine = 0;
         try {
             engine = LunarCalendar::LunarToGregorian(date.Year, date.Month, date.Day);

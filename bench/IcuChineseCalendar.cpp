@@ -1,4 +1,4 @@
-#include "bench/IcuChineseCalendar.h"
+#include "IcuChineseCalendar.h"
 
 #include "calendar/RocYear.h"
 
@@ -34,7 +34,7 @@ TIcuChineseCalendar::TIcuChineseCalendar() {
     Check(status, "icu::Calendar::createInstance");
 }
 
-TLunarTriple TIcuChineseCalendar::ToLunar(Platform::TDateTime day) {
+TLunarYmd TIcuChineseCalendar::ToLunar(Platform::TDateTime day) {
     UErrorCode status = U_ZERO_ERROR;
     // Noon of the civil day, well inside it.
     calendar_->setTime((day - kUnixEpochDay) * kMillisecondsPerDay + kMillisecondsPerDay / 2 - kUtcOffset, status);
@@ -46,7 +46,7 @@ TLunarTriple TIcuChineseCalendar::ToLunar(Platform::TDateTime day) {
     return {RocYearOf(extendedYear - kExtendedYearOffset), leap ? -month : month, dayOfMonth};
 }
 
-Platform::TDateTime TIcuChineseCalendar::ToGregorian(const TLunarTriple& date) {
+Platform::TDateTime TIcuChineseCalendar::ToGregorian(const TLunarYmd& date) {
     UErrorCode status = U_ZERO_ERROR;
     calendar_->clear();
     calendar_->set(UCAL_EXTENDED_YEAR, GregorianYearOf(date.Year) + kExtendedYearOffset);

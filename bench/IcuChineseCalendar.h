@@ -1,7 +1,7 @@
 // ICU's Chinese calendar doing the engine's two conversions, on civil days of UTC+8.
 #pragma once
 
-#include "bench/LunarDates.h"
+#include "LunarDates.h"
 
 #include <unicode/calendar.h>
 
@@ -11,8 +11,8 @@ class TIcuChineseCalendar {
 public:
     TIcuChineseCalendar();  // throws std::runtime_error if ICU cannot make the calendar
 
-    TLunarTriple ToLunar(Platform::TDateTime day);
-    Platform::TDateTime ToGregorian(const TLunarTriple& date);
+    TLunarYmd ToLunar(Platform::TDateTime day);
+    Platform::TDateTime ToGregorian(const TLunarYmd& date);
 
 private:
     std::unique_ptr<icu::Calendar> calendar_;

@@ -1,4 +1,4 @@
-#include "bench/LunarDates.h"
+#include "LunarDates.h"
 
 #include "calendar/LunarYearTable.h"
 
@@ -10,18 +10,11 @@ std::vector<Platform::TDateTime> AllGregorianDays() {
     return days;
 }
 
-std::vector<TLunarTriple> AllLunarDates() {
+std::vector<TLunarYmd> AllLunarDates() {
     using namespace LunarCalendar;
-    std::vector<TLunarTriple> dates;
-    for (int32_t year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
-        if (LunarYearRow(year) < 0) continue;  // there is no year 0
-        const TDecodedLunarYear& record = DecodedLunarYears[static_cast<std::size_t>(LunarYearRow(year))];
-        for (int32_t month = 1; month <= 12; ++month) {
-            for (int32_t day = 1; day <= record.LunarMonthDays[static_cast<std::size_t>(month)]; ++day)
-                dates.push_back({year, month, day});
-            if (month == record.LeapMonth)
-                for (int32_t day = 1; day <= record.LeapMonthDays; ++day) dates.push_back({year, -month, day});
-        }
-    }
+    std::vector<TLunarYmd> dates;
+    for (const TDecodedLunarYear& year : DecodedLunarYears)
+        for (const TLunarMonth& month : year.Months)
+            for (int32_t day = 1; day <= month.Days; ++day) dates.push_back({year.Year, month.Month, day});
     return dates;
 }

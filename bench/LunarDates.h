@@ -2,22 +2,19 @@
 // the year table, and an even spread of each for the per-call measurements.
 #pragma once
 
+#include "calendar/LunarYmd.h"
 #include "platform/DateTime.h"
 
 #include <cstdint>
 #include <vector>
 
-struct TLunarTriple {
-    int32_t Year;   // ROC year, -1 or 1..100
-    int32_t Month;  // signed: -M for the leap month after month M
-    int32_t Day;
-};
+using LunarCalendar::TLunarYmd;
 
 // 1 January 1912 .. 31 December 2011, one value per day (36,525).
 std::vector<Platform::TDateTime> AllGregorianDays();
 
 // Every day of every lunar year in the table, in calendar order.
-std::vector<TLunarTriple> AllLunarDates();
+std::vector<TLunarYmd> AllLunarDates();
 
 // `count` entries picked across `all` with a stride, so that they cover the whole range.
 template <typename T>

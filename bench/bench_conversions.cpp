@@ -1,8 +1,8 @@
 // The engine's two conversions against ICU's Chinese calendar: per call on a spread of
 // dates, and over the whole range (every day of 1912..2011, every lunar date of the table).
-#include "bench/AgreementCheck.h"
-#include "bench/IcuChineseCalendar.h"
-#include "bench/LunarDates.h"
+#include "AgreementCheck.h"
+#include "IcuChineseCalendar.h"
+#include "LunarDates.h"
 #include "calendar/LunarCalendar.h"
 
 #include <benchmark/benchmark.h>
@@ -17,8 +17,8 @@ const std::vector<Platform::TDateTime>& GregorianDays() {
     return days;
 }
 
-const std::vector<TLunarTriple>& LunarDates() {
-    static const std::vector<TLunarTriple> dates = AllLunarDates();
+const std::vector<TLunarYmd>& LunarDates() {
+    static const std::vector<TLunarYmd> dates = AllLunarDates();
     return dates;
 }
 
@@ -27,29 +27,27 @@ const std::vector<Platform::TDateTime>& GregorianSpread() {
     return days;
 }
 
-const std::vector<TLunarTriple>& LunarSpread() {
-    static const std::vector<TLunarTriple> dates = SpreadOf(LunarDates(), kSpread);
+const std::vector<TLunarYmd>& LunarSpread() {
+    static const std::vector<TLunarYmd> dates = SpreadOf(LunarDates(), kSpread);
     return dates;
 }
 
 void EngineToLunar(Platform::TDateTime day) {
-    int32_t year = 0, month = 0, dayOfMonth = 0;
-    LunarCalendar::GregorianToLunar(day, year, month, dayOfMonth);
-    benchmark::DoNotOptimize(year);
-    benchmark::DoNotOptimize(month);
-    benchmark::DoNotOptimize(dayOfMonth);
+    TLunarYmd date{0, 0, 0};
+    LunarCalendar::GregorianToLunar(day, date.Year, date.Month, date.Day);
+    benchmark::DoNotOptimize(date);
 }
 
-void EngineToGregorian(const TLunarTriple& date) {
+void EngineToGregorian(const TLunarYmd& date) {
     benchmark::DoNotOptimize(LunarCalendar::LunarToGregorian(date.Year, date.Month, date.Day));
 }
 
 void IcuToLunar(TIcuChineseCalendar& icu, Platform::TDateTime day) {
-    TLunarTriple date = icu.ToLunar(day);
+    TLunarYmd date = icu.ToLunar(day);
     benchmark::DoNotOptimize(date);
 }
 
-void IcuToGregorian(TIcuChineseCalendar& icu, const TLunarTriple& date) {
+void IcuToGregorian(TIcuChineseCalendar& icu, const TLunarYmd& date) {
     benchmark::DoNotOptimize(icu.ToGregorian(date));
 }
 
@@ -101,7 +99,7 @@ void BM_Icu_GregorianToLunar_AllDays(benchmark::State& state) {
 void BM_Engine_LunarToGregorian_AllDates(benchmark::State& state) {
     const auto& dates = LunarDates();
     for (auto _ : state)
-        for (const TLunarTriple& date : dates) EngineToGregorian(date);
+        for (const TLunarYmd& date : dates) EngineToGregorian(date);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(dates.size()));
 }
 
@@ -109,7 +107,7 @@ void BM_Icu_LunarToGregorian_AllDates(benchmark::State& state) {
     const auto& dates = LunarDates();
     TIcuChineseCalendar icu;
     for (auto _ : state)
-        for (const TLunarTriple& date : dates) IcuToGregorian(icu, date);
+        for (const TLunarYmd& date : dates) IcuToGregorian(icu, date);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(dates.size()));
 }
 

@@ -45,10 +45,9 @@ constexpr int64_t FloorMod(int64_t value, int64_t divisor) {
 void GetStemBranch(int32_t year, int32_t& stem, int32_t& branch) {
     // Years below 1 count -1, -2, ... with no year 0 (year 0 gets the indices of year 1).
     // The 64-bit floor remainder keeps every year, to the ends of the 32-bit range, on its
-    // place in the 60-year cycle; from year -60 upward it equals the plain remainder.
+    // place in the 60-year cycle, so no year needs a whole cycle added first.
     int64_t a = year;
     if (a < 1) a += 1;
-    if (a < 12) a += 60;
     stem = static_cast<int32_t>(FloorMod(a + 7, 10) + 1);
     branch = static_cast<int32_t>(FloorMod(a - 1, 12) + 1);
 }

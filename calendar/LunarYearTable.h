@@ -16,6 +16,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "calendar/MonthDays.h"
+#include "calendar/MonthsInOrder.h"
 #include "calendar/RocYear.h"
 
 #include <array>
@@ -142,6 +143,9 @@ constexpr int32_t LunarYearRow(int32_t year) {
     return -1;
 }
 
+// The lunar year of a row of LunarYearInfo.
+constexpr int32_t LunarYearOfRow(std::size_t row) { return row == 0 ? kFirstLunarYear : static_cast<int32_t>(row); }
+
 // Month lengths from a month-size mask.
 constexpr TMonthDays MonthDaysFromMask(int32_t mask) {
     TMonthDays days{};
@@ -152,17 +156,36 @@ constexpr TMonthDays MonthDaysFromMask(int32_t mask) {
     return days;
 }
 
-// A record decoded at compile time, so that a load copies values instead of parsing text.
-// The fields carry the names of the working state that a load fills from them.
+// A record decoded at compile time, so that a load copies values instead of parsing text,
+// and the conversions count with the record alone. The fields from LeapMonth to
+// DaysBeforeRegularMonth carry the names of the working state that a load fills from them.
 struct TDecodedLunarYear {
+    int32_t Year;  // ROC year
     int32_t LeapMonth;
     int32_t Mask;
     int32_t LeapMonthDays;
     int32_t NewYearOffset;
     TMonthDays LunarMonthDays;
     TDaysBeforeMonth DaysBeforeRegularMonth;  // the regular months only, leap month aside
+    TMonthsInOrder Months;                    // the months in calendar order
+    int32_t JanuaryFirstDay;                  // day number of 1 January of the new year's Gregorian year
+    int32_t NewYearDay;                       // day number of the new year
 
     constexpr int32_t Length() const { return DaysBeforeRegularMonth[13] + LeapMonthDays; }
+
+    // Days of the year before the first day of a signed month of magnitude 0..13, as the
+    // conversion to Gregorian dates counts them: for a negative month the length of regular
+    // month LeapMonth first, whether or not the month is the leap month (nothing in a year
+    // without one); then the regular months before the month's magnitude (month 0 counts as
+    // month 1, month 13 as the whole year); then the leap month for a regular month after it.
+    constexpr int32_t DaysBeforeSignedMonth(int32_t month) const {
+        int32_t days = 0;
+        if (month < 0 && LeapMonth != kNoLeapMonth) days += LunarMonthDays[static_cast<std::size_t>(LeapMonth)];
+        const int32_t magnitude = month < 0 ? -month : month;
+        days += DaysBeforeRegularMonth[static_cast<std::size_t>(magnitude)];
+        if (LeapMonth != kNoLeapMonth && month > LeapMonth) days += LeapMonthDays;
+        return days;
+    }
 };
 
 constexpr bool IsNineDigits(std::string_view record) {
@@ -178,21 +201,30 @@ constexpr int32_t DigitsValue(std::string_view digits) {
     return value;
 }
 
-constexpr TDecodedLunarYear DecodeRecord(std::string_view record) {
-    const int32_t leapCode = DigitsValue(record.substr(6, 1));
+constexpr TDecodedLunarYear DecodeRecord(int32_t year, std::string_view record) {
+    const int32_t leapMonth = DigitsValue(record.substr(0, 2));
     const int32_t mask = DigitsValue(record.substr(2, 4));
+    const int32_t leapCode = DigitsValue(record.substr(6, 1));
+    const int32_t leapMonthDays = leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30);
+    const int32_t newYearOffset = DigitsValue(record.substr(7, 2));
     const TMonthDays monthDays = MonthDaysFromMask(mask);
-    return {.LeapMonth = DigitsValue(record.substr(0, 2)),
+    const int32_t januaryFirst = DayNumberOf(GregorianYearOf(year), 1, 1);
+    return {.Year = year,
+            .LeapMonth = leapMonth,
             .Mask = mask,
-            .LeapMonthDays = leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30),
-            .NewYearOffset = DigitsValue(record.substr(7, 2)),
+            .LeapMonthDays = leapMonthDays,
+            .NewYearOffset = newYearOffset,
             .LunarMonthDays = monthDays,
-            .DaysBeforeRegularMonth = DaysBeforeEachMonth(monthDays)};
+            .DaysBeforeRegularMonth = DaysBeforeEachMonth(monthDays),
+            .Months = MonthsInCalendarOrder(monthDays, leapMonth, leapMonthDays),
+            .JanuaryFirstDay = januaryFirst,
+            .NewYearDay = januaryFirst + newYearOffset};
 }
 
 constexpr std::array<TDecodedLunarYear, LunarYearInfo.size()> DecodeTable() {
     std::array<TDecodedLunarYear, LunarYearInfo.size()> decoded{};
-    for (std::size_t row = 0; row < LunarYearInfo.size(); ++row) decoded[row] = DecodeRecord(LunarYearInfo[row]);
+    for (std::size_t row = 0; row < LunarYearInfo.size(); ++row)
+        decoded[row] = DecodeRecord(LunarYearOfRow(row), LunarYearInfo[row]);
     return decoded;
 }
 
@@ -215,13 +247,26 @@ static_assert(RecordsAreWellFormed());
 // Each lunar year, counted by its months, ends the day before the next record's new year.
 constexpr bool YearsAreContinuous() {
     for (std::size_t row = 0; row + 1 < LunarYearInfo.size(); ++row) {
-        const int32_t year = row == 0 ? kFirstLunarYear : static_cast<int32_t>(row);
-        const TDecodedLunarYear& a = DecodedLunarYears[row];
-        const TDecodedLunarYear& b = DecodedLunarYears[row + 1];
-        if (a.Length() != DaysOfGregorianYear(GregorianYearOf(year)) - a.NewYearOffset + b.NewYearOffset) return false;
+        const TDecodedLunarYear& y = DecodedLunarYears[row];
+        if (y.NewYearDay + y.Length() != DecodedLunarYears[row + 1].NewYearDay) return false;
     }
     return true;
 }
 static_assert(YearsAreContinuous());
+
+// For every month of every year, the count of the conversion to Gregorian dates gives the
+// days that the calendar order puts before it, and month 13 the whole year.
+constexpr bool CountsFollowTheCalendarOrder() {
+    for (const TDecodedLunarYear& y : DecodedLunarYears) {
+        int32_t before = 0;
+        for (const TLunarMonth& month : y.Months) {
+            if (y.DaysBeforeSignedMonth(month.Month) != before) return false;
+            before += month.Days;
+        }
+        if (before != y.Length() || y.DaysBeforeSignedMonth(13) != before) return false;
+    }
+    return true;
+}
+static_assert(CountsFollowTheCalendarOrder());
 
 }  // namespace LunarCalendar

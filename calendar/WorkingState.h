@@ -1,5 +1,8 @@
 // The engine's working state: the Gregorian month lengths and the decoded record of the
-// last loaded lunar year. Only the engine and its tests include this header.
+// last loaded lunar year. The conversions count with the decoded records themselves
+// (calendar/LunarDayCount.h) and leave this state as the described procedures do: the
+// February and the record of the year they loaded last. Only the engine and its tests
+// include this header.
 #pragma once
 
 #include "calendar/LunarYearTable.h"

@@ -3,6 +3,7 @@
 // in range that converts back to the same day; any other value raises the range error
 // and leaves the year, month and day at 0.
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarDayCount.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 
@@ -18,10 +19,10 @@ namespace {
 
 using Platform::TDateTime;
 
-bool InLunarRange(int32_t year, int32_t month, int32_t day) {
-    const bool yearOk = year == -1 || (year >= 1 && year <= 100);
-    const int32_t magnitude = month < 0 ? -month : month;
-    return yearOk && magnitude >= 1 && magnitude <= 12 && day >= 1 && day <= 30;
+bool InLunarRange(const LunarCalendar::TLunarYmd& date) {
+    const bool yearOk = date.Year == -1 || (date.Year >= 1 && date.Year <= 100);
+    const int32_t magnitude = date.Month < 0 ? -date.Month : date.Month;
+    return yearOk && magnitude >= 1 && magnitude <= 12 && date.Day >= 1 && date.Day <= 30;
 }
 
 // The range error, exactly; anything else aborts.
@@ -43,19 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const TDateTime whole = std::trunc(value);
     const bool inRange = whole >= first && whole <= last;  // false for NaN
 
-    int32_t year = 7, month = 7, day = 7;  // not 0, to see that an error clears them
+    LunarCalendar::TLunarYmd lunar{7, 7, 7};  // not 0, to see that an error clears them
     bool raised = false;
     try {
-        LunarCalendar::GregorianToLunar(value, year, month, day);
+        LunarCalendar::GregorianToLunar(value, lunar.Year, lunar.Month, lunar.Day);
     } catch (const Platform::Exception& e) {
         CheckRangeError(e);
         raised = true;
     }
     if (raised == inRange) std::abort();
-    if (raised && (year != 0 || month != 0 || day != 0)) std::abort();
+    if (raised && lunar != LunarCalendar::TLunarYmd{0, 0, 0}) std::abort();
     if (!raised) {
-        if (!InLunarRange(year, month, day)) std::abort();
-        if (LunarCalendar::LunarToGregorian(year, month, day) != whole) std::abort();
+        if (!InLunarRange(lunar)) std::abort();
+        // The state-free core gives the same date both ways.
+        const auto day = static_cast<int32_t>(whole);
+        if (LunarCalendar::LunarOfDay(day) != lunar || LunarCalendar::DayOfLunar(lunar) != day) std::abort();
+        if (LunarCalendar::LunarToGregorian(lunar.Year, lunar.Month, lunar.Day) != whole) std::abort();
     }
 
     // GetLunarDate: the same date with its names, or the same error with only Year, Month
@@ -82,13 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             std::abort();
         return 0;
     }
-    if (lunarDate.Year != year || lunarDate.Day != day) std::abort();
-    if (lunarDate.IsLeapMonth != (month < 0) || lunarDate.Month != (month < 0 ? -month : month)) std::abort();
+    if (lunarDate.Year != lunar.Year || lunarDate.Day != lunar.Day) std::abort();
+    if (lunarDate.IsLeapMonth != (lunar.Month < 0) || lunarDate.Month != (lunar.Month < 0 ? -lunar.Month : lunar.Month))
+        std::abort();
     if (lunarDate.YearName.Empty() || lunarDate.MonthName.Empty() || lunarDate.DayName.Empty() ||
         lunarDate.Horoscope.Empty())
         std::abort();
-    if (lunarDate.YearName != LunarCalendar::GetYearName(year) ||
-        lunarDate.Horoscope != LunarCalendar::GetHoroscope(year))
+    if (lunarDate.YearName != LunarCalendar::GetYearName(lunar.Year) ||
+        lunarDate.Horoscope != LunarCalendar::GetHoroscope(lunar.Year))
         std::abort();
     if (LunarCalendar::LunarDateToDate(lunarDate) != whole) std::abort();
     return 0;

@@ -56,18 +56,17 @@ void CheckRoundTrip(TDateTime date) {
     uint16_t y = 0, m = 0, d = 0;
     Platform::DecodeDate(date, y, m, d);
     if (y < 1912 || y > 2011) return;
-    int32_t year = 0, month = 0, day = 0;
-    LunarCalendar::GregorianToLunar(date, year, month, day);
-    if (LunarToGregorian(year, month, day) != date) std::abort();
+    LunarCalendar::TLunarYmd lunar{0, 0, 0};
+    LunarCalendar::GregorianToLunar(date, lunar.Year, lunar.Month, lunar.Day);
+    if (LunarToGregorian(lunar.Year, lunar.Month, lunar.Day) != date) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 13) return 0;
-    const int32_t year = ReadInt(data);
-    const int32_t month = ReadInt(data + 4);
-    const int32_t day = ReadInt(data + 8);
+    const LunarCalendar::TLunarYmd asked{ReadInt(data), ReadInt(data + 4), ReadInt(data + 8)};
+    const int32_t year = asked.Year, month = asked.Month, day = asked.Day;
     const bool leap = (data[12] & 1) != 0;
 
     const Outcome plain = Run([&] { return LunarToGregorian(year, month, day); });
@@ -101,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
         // A regular month and a day every month has give back the same lunar date.
         if (month >= 1 && month <= 12 && day >= 1 && day <= 29 && y >= 1912 && y <= 2011) {
-            int32_t ly = 0, lm = 0, ld = 0;
-            LunarCalendar::GregorianToLunar(date, ly, lm, ld);
-            if (ly != year || lm != month || ld != day) std::abort();
+            LunarCalendar::TLunarYmd back{0, 0, 0};
+            LunarCalendar::GregorianToLunar(date, back.Year, back.Month, back.Day);
+            if (back != asked) std::abort();
         }
     }
 

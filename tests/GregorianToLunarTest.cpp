@@ -12,7 +12,6 @@ using testing::StrEq;
 using testing::ThrowsMessage;
 using TestSupport::CurrentEngineState;
 using TestSupport::Date;
-using TestSupport::Lunar;
 using TestSupport::ToLunar;
 using TestSupport::Ymd;
 
@@ -20,7 +19,7 @@ namespace {
 
 struct ToLunarCase {
     Ymd gregorian;
-    Lunar lunar;
+    TLunarYmd lunar;
 };
 
 // clang-format off
@@ -70,8 +69,8 @@ TEST(GregorianToLunar, ConvertsTheEdgeDates) {
 }
 
 TEST(GregorianToLunar, IgnoresTheTimeOfDay) {
-    EXPECT_EQ(ToLunar(Date(2002, 9, 10) + 0.4857631944), (Lunar{91, 8, 4}));
-    EXPECT_EQ(ToLunar(Date(2011, 2, 2) + 0.999999), (Lunar{99, 12, 30}));
+    EXPECT_EQ(ToLunar(Date(2002, 9, 10) + 0.4857631944), (TLunarYmd{91, 8, 4}));
+    EXPECT_EQ(ToLunar(Date(2011, 2, 2) + 0.999999), (TLunarYmd{99, 12, 30}));
 }
 
 // A refused date changes nothing: the outputs are 0, and February and the loaded record
@@ -88,11 +87,11 @@ TEST(GregorianToLunar, RefusesDatesOutsideTheGregorianYears1912To2011AndChangesN
         for (const double before : {Date(2000, 3, 1), Date(2001, 3, 1)}) {
             ToLunar(before);
             const TestSupport::EngineState state = CurrentEngineState();
-            Lunar result{7, 7, 7};
+            TLunarYmd result{7, 7, 7};
             EXPECT_THAT([&] { GregorianToLunar(v, result.Year, result.Month, result.Day); },
                         ThrowsMessage<Platform::Exception>(StrEq("農曆轉換只能處理民國100年（西元2011年）以前的日期!")))
                 << v;
-            EXPECT_EQ(result, (Lunar{0, 0, 0})) << v;
+            EXPECT_EQ(result, (TLunarYmd{0, 0, 0})) << v;
             EXPECT_EQ(CurrentEngineState(), state) << v;
         }
     }

@@ -11,14 +11,13 @@
 using namespace LunarCalendar;
 using testing::StrEq;
 using testing::ThrowsMessage;
-using TestSupport::Lunar;
 using TestSupport::Split;
 using TestSupport::Ymd;
 
 namespace {
 
 struct ToGregorianCase {
-    Lunar lunar;
+    TLunarYmd lunar;
     Ymd gregorian;
 };
 
@@ -57,7 +56,7 @@ const ToGregorianCase kToGregorianCases[] = {
 
 TEST(LunarToGregorian, ConvertsTheEdgeDates) {
     for (const ToGregorianCase& c : kToGregorianCases) {
-        const Lunar& l = c.lunar;
+        const TLunarYmd& l = c.lunar;
         const double value = LunarToGregorian(l.Year, l.Month, l.Day);
         EXPECT_EQ(value, static_cast<double>(static_cast<int64_t>(value))) << l << " has a time of day";
         EXPECT_EQ(Split(value), c.gregorian) << l;
@@ -65,7 +64,7 @@ TEST(LunarToGregorian, ConvertsTheEdgeDates) {
 }
 
 struct FailureCase {
-    Lunar lunar;
+    TLunarYmd lunar;
     std::string message;
 };
 
@@ -89,7 +88,7 @@ const FailureCase kFailureCases[] = {
 
 TEST(LunarToGregorian, RefusesWhatHasNoDate) {
     for (const FailureCase& c : kFailureCases) {
-        const Lunar& l = c.lunar;
+        const TLunarYmd& l = c.lunar;
         const auto convert = [&l] { LunarToGregorian(l.Year, l.Month, l.Day); };
         // The date encoding refuses with EConvertError; the engine's own refusals are
         // plain Exceptions.

@@ -2,6 +2,8 @@
 // calendar (data/chinese-calendar-years-1911-2012.tsv, Calendrical Calculations algorithm),
 // over every day of the table.
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarDayCount.h"
+#include "calendar/MonthsInOrder.h"
 #include "calendar/WorkingState.h"
 #include "TestSupport.h"
 
@@ -10,19 +12,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace LunarCalendar;
 using TestSupport::Date;
-using TestSupport::Lunar;
 using TestSupport::Split;
 using TestSupport::ToLunar;
 using TestSupport::Ymd;
 
 namespace {
 
-using Months = std::vector<std::pair<int32_t, int32_t>>;  // signed month, days; in calendar order
+using Months = std::vector<TLunarMonth>;  // in calendar order
 
 struct ReferenceYear {
     int32_t gregorianYear;  // of the new year
@@ -46,7 +46,7 @@ std::vector<ReferenceYear> ReadReference() {
         std::string month;
         while (fields >> month) {
             const size_t colon = month.find(':');
-            year.months.emplace_back(std::stoi(month.substr(0, colon)), std::stoi(month.substr(colon + 1)));
+            year.months.push_back({std::stoi(month.substr(0, colon)), std::stoi(month.substr(colon + 1))});
         }
         years.push_back(year);
     }
@@ -55,12 +55,8 @@ std::vector<ReferenceYear> ReadReference() {
 
 // The months of the loaded year in calendar order, as in the reference.
 Months LoadedMonths() {
-    Months months;
-    for (int32_t m = 1; m <= 12; ++m) {
-        months.emplace_back(m, LunarMonthDays[static_cast<size_t>(m)]);
-        if (m == LeapMonth) months.emplace_back(-m, LeapMonthDays);
-    }
-    return months;
+    const TMonthsInOrder order = MonthsInCalendarOrder(LunarMonthDays, LeapMonth, LeapMonthDays);
+    return {order.begin(), order.end()};
 }
 
 TEST(ReferenceCalendar, EveryRecordAgreesWithTheReference) {
@@ -70,6 +66,9 @@ TEST(ReferenceCalendar, EveryRecordAgreesWithTheReference) {
         if (expected.rocYear > 100) continue;  // 2012 only ends year 100
         EXPECT_EQ(Split(LunarToGregorian(expected.rocYear, 1, 1)), expected.newYear) << expected.gregorianYear;
 
+        // The record that the conversions count with, and the working state a load fills.
+        const TMonthsInOrder& decoded = LunarYearRecord(expected.rocYear).Months;
+        EXPECT_EQ(Months(decoded.begin(), decoded.end()), expected.months) << expected.gregorianYear;
         LoadLunarYear(expected.rocYear);
         EXPECT_EQ(LoadedMonths(), expected.months) << expected.gregorianYear;
     }
@@ -89,7 +88,7 @@ TEST(ReferenceCalendar, EveryDayConvertsBothWaysAsInTheReference) {
         if (year.rocYear > 100) break;
         for (const auto& [month, days] : year.months) {
             for (int32_t day = 1; day <= days; ++day, ++gregorian) {
-                const Lunar lunar{year.rocYear, month, day};
+                const TLunarYmd lunar{year.rocYear, month, day};
                 ASSERT_EQ(Split(LunarToGregorian(lunar.Year, lunar.Month, lunar.Day)), Split(gregorian)) << lunar;
                 if (gregorian < firstConvertible || gregorian > lastConvertible) continue;
                 ASSERT_EQ(ToLunar(gregorian), lunar) << Split(gregorian);

@@ -2,11 +2,23 @@
 #pragma once
 
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarYmd.h"
+#include "calendar/MonthsInOrder.h"
 #include "calendar/WorkingState.h"
 #include "platform/DateTime.h"
 
 #include <cstdint>
 #include <ostream>
+
+// How googletest prints the engine's values in a failure message.
+namespace LunarCalendar {
+inline std::ostream& operator<<(std::ostream& out, const TLunarYmd& l) {
+    return out << "(" << l.Year << ", " << l.Month << ", " << l.Day << ")";
+}
+inline std::ostream& operator<<(std::ostream& out, const TLunarMonth& m) {
+    return out << "month " << m.Month << " of " << m.Days << " days";
+}
+}  // namespace LunarCalendar
 
 namespace TestSupport {
 
@@ -15,19 +27,8 @@ inline Platform::TDateTime Date(int32_t year, int32_t month, int32_t day) {
     return Platform::EncodeDate(year, month, day);
 }
 
-// A lunar date as year, signed month, day.
-struct Lunar {
-    int32_t Year;
-    int32_t Month;
-    int32_t Day;
-    friend bool operator==(const Lunar&, const Lunar&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Lunar& l) {
-        return out << "(" << l.Year << ", " << l.Month << ", " << l.Day << ")";
-    }
-};
-
-inline Lunar ToLunar(Platform::TDateTime date) {
-    Lunar l{};
+inline LunarCalendar::TLunarYmd ToLunar(Platform::TDateTime date) {
+    LunarCalendar::TLunarYmd l{};
     LunarCalendar::GregorianToLunar(date, l.Year, l.Month, l.Day);
     return l;
 }

@@ -103,6 +103,76 @@ TEST(LoadLunarYear, NewYearsAtTheExtremeOffsets) {
     }
 }
 
+// The working state that a conversion leaves: February of the Gregorian year it went
+// through last, and the record of the lunar year it loaded last.
+struct LeftState {
+    int32_t loadedYear;
+    int32_t february;
+};
+
+TestSupport::EngineState ExpectedState(const LeftState& left) {
+    LoadLunarYear(left.loadedYear);
+    GregorianMonthDays[2] = left.february;
+    return CurrentEngineState();
+}
+
+// Program start: nothing loaded, so that a conversion that loads nothing shows.
+void ClearWorkingState() {
+    GregorianMonthDays[2] = 0;
+    LunarMonthDays = {};
+    DaysBeforeRegularMonth = {};
+    LeapMonth = LeapMonthDays = NewYearOffset = 0;
+}
+
+TEST(WorkingState, GregorianToLunarLeavesTheDatesLunarYearLoaded) {
+    const struct {
+        Ymd gregorian;
+        LeftState left;
+    } cases[] = {
+        {{2000, 3, 1}, {89, 29}},    // after the new year: the Gregorian year's own lunar year
+        {{2001, 1, 10}, {89, 28}},   // before the new year of 2001: the lunar year of 2000
+        {{2001, 6, 1}, {90, 28}},    // in a leap month
+        {{1985, 2, 19}, {73, 28}},   // the day before a new year
+        {{1912, 1, 1}, {-1, 29}},    // before the first new year of an ROC year: 1911's
+        {{2011, 12, 31}, {100, 28}},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::EngineState expected = ExpectedState(c.left);
+        ClearWorkingState();
+        TestSupport::ToLunar(TestSupport::Date(c.gregorian.Year, c.gregorian.Month, c.gregorian.Day));
+        EXPECT_EQ(CurrentEngineState(), expected) << c.gregorian;
+    }
+}
+
+TEST(WorkingState, LunarToGregorianLeavesTheLunarYearAndTheLastGregorianYearWalked) {
+    const struct {
+        TLunarYmd lunar;
+        bool converts;
+        LeftState left;
+    } cases[] = {
+        {{3, -5, 1}, true, {3, 28}},       // 23 June 1914
+        {{1, 1, 12}, true, {1, 29}},       // 29 February 1912
+        {{88, 11, 25}, true, {88, 29}},    // 1 January 2000, into the leap year after the new year's
+        {{73, 12, 30}, true, {73, 28}},    // 19 February 1985
+        {{-1, 12, 30}, true, {-1, 29}},    // 17 February 1912
+        {{100, 12, 29}, true, {100, 29}},  // 22 January 2012
+        // Refused date counts: before 1 January of the new year's Gregorian year, and past
+        // the end of the next one.
+        {{1, 1, -48}, false, {1, 29}},
+        {{1, 1, 684}, false, {1, 28}},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::EngineState expected = ExpectedState(c.left);
+        ClearWorkingState();
+        const TLunarYmd& l = c.lunar;
+        if (c.converts)
+            LunarToGregorian(l.Year, l.Month, l.Day);
+        else
+            EXPECT_THROW(LunarToGregorian(l.Year, l.Month, l.Day), Platform::EConvertError) << l;
+        EXPECT_EQ(CurrentEngineState(), expected) << l;
+    }
+}
+
 TEST(IsGregorianLeapYear, FollowsTheGregorianRule) {
     // clang-format off
     const struct {
