@@ -4,6 +4,7 @@
 // and leaves the year, month and day at 0.
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"
+#include "calendar/LunarYmd.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 

@@ -2,6 +2,7 @@
 // a leap flag. Each call gives a date or one of the engine's documented errors; a date
 // converts back to a lunar date that gives the same date again.
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarYmd.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 
