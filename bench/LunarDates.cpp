@@ -1,12 +1,13 @@
 #include "LunarDates.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "calendar/LunarYearTable.h"
 
 std::vector<Platform::TDateTime> AllGregorianDays() {
-    const Platform::TDateTime first = Platform::EncodeDate(1912, 1, 1);
-    const Platform::TDateTime last = Platform::EncodeDate(2011, 12, 31);
+    const int32_t first = LunarCalendar::DayNumberOf(1912, 1, 1);
+    const int32_t last = LunarCalendar::DayNumberOf(2011, 12, 31);
     std::vector<Platform::TDateTime> days;
-    for (Platform::TDateTime day = first; day <= last; day += 1) days.push_back(day);
+    for (int32_t day = first; day <= last; ++day) days.push_back(day);
     return days;
 }
 
