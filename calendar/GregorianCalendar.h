@@ -9,7 +9,9 @@
 
 namespace LunarCalendar {
 
-constexpr bool IsGregorianLeapYear(int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+// Bitwise rather than short-circuit operators: no branch on a year that changes from one
+// conversion to the next.
+constexpr bool IsGregorianLeapYear(int32_t year) { return (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0)); }
 
 constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsGregorianLeapYear(year) ? 366 : 365; }
 
