@@ -3,6 +3,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <QCalendarWidget>
 #include <QTest>
 
 #include <cmath>
@@ -87,6 +88,33 @@ private slots:
         }
         QCOMPARE(picker.DateTime(), before);
         QCOMPARE(picker.date(), QDate(2002, 9, 10));
+    }
+
+    // The month calendar is built when it first opens, not with the window: that saves
+    // start-up time. Whichever way it opens, it is the picker's own calendar.
+    void calendarBuiltWhenFirstOpened_data() {
+        QTest::addColumn<int>("key");  // 0: a click on the arrow
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("click on the arrow") << 0 << 0;
+    }
+
+    void calendarBuiltWhenFirstOpened() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TDateTimePicker picker;
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(!picker.findChild<QCalendarWidget*>());
+        if (key)
+            QTest::keyClick(&picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() - 8, picker.height() / 2));
+        auto* calendar = picker.findChild<QCalendarWidget*>();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->window()->isVisible());
+        QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
     }
 
     void showsOnlyTheDate() {

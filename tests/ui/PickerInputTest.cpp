@@ -292,24 +292,32 @@ private slots:
     }
 
     // After a digit typed into the last field, Ctrl+Right or a separator selects that field
-    // again, so that the next digit replaces it.
+    // again, so that the next digit replaces it: the field reached by a click, or by typing.
     void lastFieldSelectedAgain_data() {
+        QTest::addColumn<QString>("reaching");  // typed from the first field; empty: a click on it
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier);
-        QTest::newRow("slash") << int(Qt::Key_Slash) << int(Qt::NoModifier);
-        QTest::newRow("dash") << int(Qt::Key_Minus) << int(Qt::NoModifier);
+        for (const char* reaching : {"", "2002/9/", "2002-9-", "2002 09 "}) {
+            const QString how = *reaching ? QStringLiteral("after '%1'").arg(QLatin1String(reaching))
+                                          : QStringLiteral("clicked");
+            QTest::addRow("%s, Ctrl+Right", qPrintable(how)) << reaching << int(Qt::Key_Right) << int(Qt::ControlModifier);
+            QTest::addRow("%s, slash", qPrintable(how)) << reaching << int(Qt::Key_Slash) << int(Qt::NoModifier);
+            QTest::addRow("%s, dash", qPrintable(how)) << reaching << int(Qt::Key_Minus) << int(Qt::NoModifier);
+        }
     }
 
     void lastFieldSelectedAgain() {
+        QFETCH(QString, reaching);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QTest::mouseClick(PickerTextEdit(picker), Qt::LeftButton, {},
-                          PickerFieldCenter(picker, QDateTimeEdit::DaySection));
-        Type(QStringLiteral("1"));
+        if (reaching.isEmpty())
+            QTest::mouseClick(PickerTextEdit(picker), Qt::LeftButton, {},
+                              PickerFieldCenter(picker, QDateTimeEdit::DaySection));
+        Type(reaching + QStringLiteral("1"));
         Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         Type(QStringLiteral("5"));
         QCOMPARE(picker->date(), QDate(2002, 9, 5));
+        QCOMPARE(picker->text(), QStringLiteral("2002/9/5"));
     }
 
     // Separators and Ctrl+arrows move between the fields and never out of the picker.
