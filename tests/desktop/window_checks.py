@@ -89,9 +89,12 @@ REPLACING_CASES = [
     (("triple click",), "-", datetime.date(2000, 2, 29)),
     (("End", "shift+Home"), None, datetime.date(1912, 1, 1)),
     (("ctrl+a", "BackSpace"), "-", datetime.date(2011, 12, 31)),
-    (("End",), " ", datetime.date(2001, 11, 2)),
     (("Home", "shift+End"), ".", datetime.date(2000, 2, 29)),
+    (("End",), " ", datetime.date(2001, 11, 2)),
 ]
+# The locales that the typing over a selection is checked under (the C locale's order is
+# that of de_DE, which the window's own tests type in).
+REPLACING_LOCALES = ("zh_TW.UTF-8", "en_US.UTF-8")
 
 # Texts too long for any screen: one without a place to wrap, one of short words.
 LONG_TEXTS = [
@@ -242,6 +245,8 @@ def check_typing_over_a_selection(run, locale):
     """A whole date typed over whatever is selected sets that date, and leaving keeps it; after
     one digit in the last field, Ctrl+Right selects that field again, so that what is typed
     next replaces it."""
+    if locale.lang not in REPLACING_LOCALES:
+        return
     with run.start(locale) as program:
         window = Window(program)
         date_format = numeric_format(run, window, locale, "typing over a selection")
