@@ -112,22 +112,19 @@ bool TDateEntry::TypeDigit(int digit) {
         return false;
     }
     field = {true, digits};
-    justMovedOn_ = false;
     if (Full(kind, digits)) {
-        if (current_ + 1 < FieldCount()) {
+        if (current_ + 1 < FieldCount())
             ++current_;
-            justMovedOn_ = true;
-        } else {
+        else
             lastFieldFull_ = true;
-        }
     }
     return true;
 }
 
 TDateEntry::TSeparatorResult TDateEntry::TypeSeparator() {
-    // A separator right after a field that filled up stands for the one already passed.
-    const bool movedOnAlready = std::exchange(justMovedOn_, false);
-    if (spoiled_ || movedOnAlready || Typed(current_).Digits.isEmpty()) return TSeparatorResult::Ignored;
+    // A separator right after a field that filled up, which moved on to a field with no
+    // digits yet, stands for the one already passed.
+    if (spoiled_ || Typed(current_).Digits.isEmpty()) return TSeparatorResult::Ignored;
     if (current_ + 1 == FieldCount()) return TSeparatorResult::LastFieldDone;
     ++current_;
     return TSeparatorResult::Moved;
@@ -135,16 +132,15 @@ TDateEntry::TSeparatorResult TDateEntry::TypeSeparator() {
 
 void TDateEntry::Erase() {
     if (spoiled_) return;
-    justMovedOn_ = false;
     lastFieldFull_ = false;
     TTyped& field = Typed(current_);
     if (!field.Digits.isEmpty()) {
         field.Digits.chop(1);
-    } else if (!field.Typed) {
-        field.Typed = true;  // a held field, erased as a whole
-    } else if (current_ > first_) {
+    } else if (current_ > first_) {  // back over the field that filled up or was left
         --current_;
         Typed(current_).Digits.chop(1);
+    } else {
+        field.Typed = true;  // the held field, erased as a whole
     }
 }
 

@@ -6,7 +6,7 @@
 // the fields not yet typed are empty. A field takes digits until it is full (four for the
 // year, two for a month or a day, or one that no second digit can follow, such as a month
 // of 2); then the next field is being typed. A separator moves on from a field that has
-// digits. A digit that no date can follow spoils the entry: it gives no date from then on.
+// digits, so one typed right after a field that filled up stands for the one passed. A digit that no date can follow spoils the entry: it gives no date from then on.
 #pragma once
 
 #include <QDate>
@@ -44,7 +44,8 @@ public:
     bool TypeDigit(int digit);
     enum class TSeparatorResult { Ignored, Moved, LastFieldDone };
     TSeparatorResult TypeSeparator();
-    // Erases the last digit typed (Backspace), or the field being typed when none was typed.
+    // Erases the last digit typed (Backspace), going back over the fields typed; at the
+    // first field with nothing typed, erases the field held there.
     void Erase();
 
     bool Spoiled() const { return spoiled_; }
@@ -75,7 +76,6 @@ private:
     bool wholeDate_ = false;
     int current_ = 0;
     std::vector<TTyped> typed_;
-    bool justMovedOn_ = false;  // the last key filled a field and moved on by itself
     bool lastFieldFull_ = false;
     bool spoiled_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QTest>
 
@@ -91,7 +92,8 @@ private slots:
     }
 
     // The month calendar is built when it first opens, not with the window: that saves
-    // start-up time. Whichever way it opens, it is the picker's own calendar.
+    // start-up time. Whichever way it opens, it is the picker's own, which Escape closes
+    // without changing the date.
     void calendarBuiltWhenFirstOpened_data() {
         QTest::addColumn<int>("key");  // 0: a click on the arrow
         QTest::addColumn<int>("modifiers");
@@ -104,8 +106,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         TDateTimePicker picker;
+        picker.SetDateTime(Day(2002, 9, 10));
         picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
         QVERIFY(!picker.findChild<QCalendarWidget*>());
         if (key)
             QTest::keyClick(&picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -114,7 +117,10 @@ private slots:
         auto* calendar = picker.findChild<QCalendarWidget*>();
         QVERIFY(calendar);
         QTRY_VERIFY(calendar->window()->isVisible());
-        QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->window()->isVisible());
+        QCOMPARE(picker.date(), QDate(2002, 9, 10));
     }
 
     void showsOnlyTheDate() {

@@ -193,6 +193,8 @@ private slots:
         QTest::newRow("zh_TW, first day") << zh << "1912/1/1" << QDate(1912, 1, 1);
         QTest::newRow("zh_TW, no separators") << zh << "20011231" << QDate(2001, 12, 31);
         // No second digit can follow a month of 6, so the next digit goes to the day.
+        QTest::newRow("zh_TW, a digit erased") << zh << "2001/7\b6/21" << QDate(2001, 6, 21);
+        QTest::newRow("zh_TW, erased back into the year") << zh << "2001/\b2/6/21" << QDate(2002, 6, 21);
         QTest::newRow("zh_TW, no separators, one-digit month") << zh << "2001621" << QDate(2001, 6, 21);
         QTest::newRow("en_US, as shown") << us << "6/21/2001" << QDate(2001, 6, 21);
         QTest::newRow("en_US, a year of the 1900s") << us << "1/2/1950" << QDate(1950, 1, 2);
