@@ -75,8 +75,7 @@ std::vector<TDateEntry::TPart> TDateEntry::PartsOf(const QString& displayFormat)
 
 QString TDateEntry::TextOf(const std::vector<TPart>& parts, const QDate& date) {
     QString text;
-    for (const TPart& part : parts)
-        text += part.IsField ? Padded(ValueOf(part.Field, date), part.Width) : part.Literal;
+    for (const TPart& part : parts) text += part.IsField ? Padded(ValueOf(part.Field, date), part.Width) : part.Literal;
     return text;
 }
 
@@ -84,8 +83,8 @@ std::vector<TDateEntry::TFieldSpan> TDateEntry::FieldSpans(const std::vector<TPa
     std::vector<TFieldSpan> spans;
     int offset = 0;
     for (const TPart& part : parts) {
-        const int length = static_cast<int>(
-            (part.IsField ? Padded(ValueOf(part.Field, date), part.Width) : part.Literal).size());
+        const int length =
+            static_cast<int>((part.IsField ? Padded(ValueOf(part.Field, date), part.Width) : part.Literal).size());
         if (part.IsField) spans.push_back({offset, length});
         offset += length;
     }

@@ -6,7 +6,8 @@
 // the fields not yet typed are empty. A field takes digits until it is full (four for the
 // year, two for a month or a day, or one that no second digit can follow, such as a month
 // of 2); then the next field is being typed. A separator moves on from a field that has
-// digits, so one typed right after a field that filled up stands for the one passed. A digit that no date can follow spoils the entry: it gives no date from then on.
+// digits, so one typed right after a field that filled up stands for the one passed. A
+// digit that no date can follow spoils the entry: it gives no date from then on.
 #pragma once
 
 #include <QDate>
@@ -63,7 +64,9 @@ private:
         QString Digits;
     };
     int FieldCount() const { return static_cast<int>(fieldParts_.size()); }
-    const TPart& FieldPart(int field) const { return parts_[static_cast<size_t>(fieldParts_[static_cast<size_t>(field)])]; }
+    const TPart& FieldPart(int field) const {
+        return parts_[static_cast<size_t>(fieldParts_[static_cast<size_t>(field)])];
+    }
     TTyped& Typed(int field) { return typed_[static_cast<size_t>(field)]; }
     const TTyped& Typed(int field) const { return typed_[static_cast<size_t>(field)]; }
     QString ShownField(int field) const;

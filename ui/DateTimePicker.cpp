@@ -180,7 +180,7 @@ void TDateTimePicker::ShowEntry() {
     const QDate typed = entry_->Date();
     const bool takes = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     setDate(takes ? typed : dateBeforeEntry_);  // shows Qt's text of it
-    setCurrentSectionIndex(entry_->Field());   // for Qt's moves between the fields
+    setCurrentSectionIndex(entry_->Field());    // for Qt's moves between the fields
     TDateEntry::TFieldSpan selected;
     if (entry_->Spoiled()) {
         selected = TDateEntry::FieldSpans(parts_, date())[static_cast<size_t>(entry_->Field())];

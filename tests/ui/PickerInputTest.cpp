@@ -7,8 +7,8 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QCalendarWidget>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -47,10 +47,14 @@ constexpr struct {
     Selecting way;
     const char* name;
 } kSelectings[] = {
-    {Selecting::FirstField, "first field"},       {Selecting::Nothing, "nothing (End)"},
-    {Selecting::CtrlA, "Ctrl+A"},                 {Selecting::TripleClick, "triple click"},
-    {Selecting::EndShiftHome, "End, Shift+Home"}, {Selecting::HomeShiftEnd, "Home, Shift+End"},
-    {Selecting::Drag, "drag"},                    {Selecting::CtrlABackspace, "Ctrl+A, Backspace"},
+    {Selecting::FirstField, "first field"},
+    {Selecting::Nothing, "nothing (End)"},
+    {Selecting::CtrlA, "Ctrl+A"},
+    {Selecting::TripleClick, "triple click"},
+    {Selecting::EndShiftHome, "End, Shift+Home"},
+    {Selecting::HomeShiftEnd, "Home, Shift+End"},
+    {Selecting::Drag, "drag"},
+    {Selecting::CtrlABackspace, "Ctrl+A, Backspace"},
 };
 
 // Selects in the picker's text as a person does, with keys and the mouse.
@@ -58,33 +62,38 @@ void Select(TDateTimePicker* picker, Selecting way) {
     QWidget* edit = PickerTextEdit(picker);
     const QPoint left(3, edit->height() / 2), right(edit->width() - 3, edit->height() / 2);
     switch (way) {
-    case Selecting::FirstField: break;  // as the window opens
-    case Selecting::Nothing: Press(Qt::Key_End); break;
-    case Selecting::CtrlA: Press(Qt::Key_A, Qt::ControlModifier); break;
-    case Selecting::TripleClick: {
-        const QPoint middle = edit->rect().center();
-        QTest::mouseDClick(edit, Qt::LeftButton, {}, middle);
-        QTest::mouseClick(edit, Qt::LeftButton, {}, middle);
-        break;
-    }
-    case Selecting::EndShiftHome:
-        Press(Qt::Key_End);
-        Press(Qt::Key_Home, Qt::ShiftModifier);
-        break;
-    case Selecting::HomeShiftEnd:
-        Press(Qt::Key_Home);
-        Press(Qt::Key_End, Qt::ShiftModifier);
-        break;
-    case Selecting::Drag:
-        QTest::mousePress(edit, Qt::LeftButton, {}, left);
-        QTest::mouseMove(edit, edit->rect().center());
-        QTest::mouseMove(edit, right);
-        QTest::mouseRelease(edit, Qt::LeftButton, {}, right);
-        break;
-    case Selecting::CtrlABackspace:
-        Press(Qt::Key_A, Qt::ControlModifier);
-        Press(Qt::Key_Backspace);
-        break;
+        case Selecting::FirstField:
+            break;  // as the window opens
+        case Selecting::Nothing:
+            Press(Qt::Key_End);
+            break;
+        case Selecting::CtrlA:
+            Press(Qt::Key_A, Qt::ControlModifier);
+            break;
+        case Selecting::TripleClick: {
+            const QPoint middle = edit->rect().center();
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, middle);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, middle);
+            break;
+        }
+        case Selecting::EndShiftHome:
+            Press(Qt::Key_End);
+            Press(Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        case Selecting::HomeShiftEnd:
+            Press(Qt::Key_Home);
+            Press(Qt::Key_End, Qt::ShiftModifier);
+            break;
+        case Selecting::Drag:
+            QTest::mousePress(edit, Qt::LeftButton, {}, left);
+            QTest::mouseMove(edit, edit->rect().center());
+            QTest::mouseMove(edit, right);
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, right);
+            break;
+        case Selecting::CtrlABackspace:
+            Press(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_Backspace);
+            break;
     }
 }
 
@@ -148,12 +157,18 @@ private slots:
     void format_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("order");
-        QTest::newRow("zh_TW") << "zh_TW" << "ymd";
-        QTest::newRow("en_US, two-digit year") << "en_US" << "mdy";
-        QTest::newRow("C, month name") << "C" << "dmy";
-        QTest::newRow("de_DE") << "de_DE" << "dmy";
-        QTest::newRow("ko_KR, separators of two characters") << "ko_KR" << "ymd";
-        QTest::newRow("bg_BG, quoted text") << "bg_BG" << "dmy";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "ymd";
+        QTest::newRow("en_US, two-digit year") << "en_US"
+                                               << "mdy";
+        QTest::newRow("C, month name") << "C"
+                                       << "dmy";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "dmy";
+        QTest::newRow("ko_KR, separators of two characters") << "ko_KR"
+                                                             << "ymd";
+        QTest::newRow("bg_BG, quoted text") << "bg_BG"
+                                            << "dmy";
     }
 
     void format() {
@@ -166,8 +181,8 @@ private slots:
         QStringList parts;
         for (auto match = numberOrLetter.globalMatch(picker->text()); match.hasNext();)
             parts << match.next().captured();
-        const QHash<QChar, QString> start{{u'y', QStringLiteral("2002")}, {u'm', QStringLiteral("9")},
-                                          {u'd', QStringLiteral("10")}};
+        const QHash<QChar, QString> start{
+            {u'y', QStringLiteral("2002")}, {u'm', QStringLiteral("9")}, {u'd', QStringLiteral("10")}};
         QStringList numbers;
         for (const QString& part : parts)
             if (part.front().isDigit()) numbers << QString::number(part.toInt());
@@ -201,7 +216,8 @@ private slots:
         QTest::newRow("en_US, leading zeros") << us << "06/01/1912" << QDate(1912, 6, 1);
         QTest::newRow("C, blanks between") << c << "21 6 2001" << QDate(2001, 6, 21);
         QTest::newRow("C, fields not full") << c << "1 1 1912" << QDate(1912, 1, 1);
-        QTest::newRow("ko_KR, separators of two characters") << "ko_KR" << "2001. 6. 21." << QDate(2001, 6, 21);
+        QTest::newRow("ko_KR, separators of two characters") << "ko_KR"
+                                                             << "2001. 6. 21." << QDate(2001, 6, 21);
     }
 
     void typedDate() {
@@ -267,17 +283,28 @@ private slots:
         const QDate held(2002, 9, 10);
         const int all = int(Selecting::CtrlA), first = int(Selecting::FirstField);
         const QString zh = QStringLiteral("zh_TW");
-        QTest::newRow("zh_TW, month 13") << zh << all << "2001/13/5" << "2002/9/10" << held;
-        QTest::newRow("zh_TW, 30 February") << zh << all << "2001/2/30" << "2001/2/30" << held;
-        QTest::newRow("zh_TW, before the picker's range") << zh << all << "1700/1/1" << "1700/1/1" << held;
-        QTest::newRow("zh_TW, a digit past the day") << zh << first << "2001/6/211" << "2002/9/10" << held;
-        QTest::newRow("zh_TW, year and month only") << zh << all << "1999/12" << "1999/12/" << held;
-        QTest::newRow("zh_TW, whole text erased") << zh << int(Selecting::CtrlABackspace) << "" << "" << held;
-        QTest::newRow("zh_TW, letters skipped") << zh << all << "2001x/6a/21" << "2001/6/21" << QDate(2001, 6, 21);
-        QTest::newRow("zh_TW, a comma skipped") << zh << all << "2001,/6/21" << "2001/6/21" << QDate(2001, 6, 21);
-        QTest::newRow("en_US, day 32") << "en_US" << all << "12/32/1999" << "9/10/2002" << held;
-        QTest::newRow("de_DE, 31 September") << "de_DE" << first << "31.09.2002" << "31.09.2002" << held;
-        QTest::newRow("de_DE, day 31 with September held") << "de_DE" << first << "31" << "31.09.2002" << held;
+        QTest::newRow("zh_TW, month 13") << zh << all << "2001/13/5"
+                                         << "2002/9/10" << held;
+        QTest::newRow("zh_TW, 30 February") << zh << all << "2001/2/30"
+                                            << "2001/2/30" << held;
+        QTest::newRow("zh_TW, before the picker's range") << zh << all << "1700/1/1"
+                                                          << "1700/1/1" << held;
+        QTest::newRow("zh_TW, a digit past the day") << zh << first << "2001/6/211"
+                                                     << "2002/9/10" << held;
+        QTest::newRow("zh_TW, year and month only") << zh << all << "1999/12"
+                                                    << "1999/12/" << held;
+        QTest::newRow("zh_TW, whole text erased") << zh << int(Selecting::CtrlABackspace) << ""
+                                                  << "" << held;
+        QTest::newRow("zh_TW, letters skipped") << zh << all << "2001x/6a/21"
+                                                << "2001/6/21" << QDate(2001, 6, 21);
+        QTest::newRow("zh_TW, a comma skipped") << zh << all << "2001,/6/21"
+                                                << "2001/6/21" << QDate(2001, 6, 21);
+        QTest::newRow("en_US, day 32") << "en_US" << all << "12/32/1999"
+                                       << "9/10/2002" << held;
+        QTest::newRow("de_DE, 31 September") << "de_DE" << first << "31.09.2002"
+                                             << "31.09.2002" << held;
+        QTest::newRow("de_DE, day 31 with September held") << "de_DE" << first << "31"
+                                                           << "31.09.2002" << held;
     }
 
     void keysThatMakeNoDate() {
@@ -302,9 +329,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         for (const char* reaching : {"", "2002/9/", "2002-9-", "2002 09 "}) {
-            const QString how = *reaching ? QStringLiteral("after '%1'").arg(QLatin1String(reaching))
-                                          : QStringLiteral("clicked");
-            QTest::addRow("%s, Ctrl+Right", qPrintable(how)) << reaching << int(Qt::Key_Right) << int(Qt::ControlModifier);
+            const QString how =
+                *reaching ? QStringLiteral("after '%1'").arg(QLatin1String(reaching)) : QStringLiteral("clicked");
+            QTest::addRow("%s, Ctrl+Right", qPrintable(how))
+                << reaching << int(Qt::Key_Right) << int(Qt::ControlModifier);
             QTest::addRow("%s, slash", qPrintable(how)) << reaching << int(Qt::Key_Slash) << int(Qt::NoModifier);
             QTest::addRow("%s, dash", qPrintable(how)) << reaching << int(Qt::Key_Minus) << int(Qt::NoModifier);
         }
@@ -335,10 +363,10 @@ private slots:
         QTest::newRow("Ctrl+Left") << "" << int(Qt::Key_Left) << int(Qt::ControlModifier)
                                    << int(QDateTimeEdit::YearSection);
         // Nothing typed into the year: the first slash stands for the one behind a full year.
-        QTest::newRow("slashes, nothing typed") << "" << int(Qt::Key_Slash) << int(Qt::NoModifier)
-                                                << int(QDateTimeEdit::YearSection);
-        QTest::newRow("slashes after a digit") << "1" << int(Qt::Key_Slash) << int(Qt::NoModifier)
-                                               << int(QDateTimeEdit::MonthSection);
+        QTest::newRow("slashes, nothing typed")
+            << "" << int(Qt::Key_Slash) << int(Qt::NoModifier) << int(QDateTimeEdit::YearSection);
+        QTest::newRow("slashes after a digit")
+            << "1" << int(Qt::Key_Slash) << int(Qt::NoModifier) << int(QDateTimeEdit::MonthSection);
     }
 
     void keysThatStayInThePicker() {
@@ -387,7 +415,8 @@ private slots:
         const QDate start(2002, 9, 10), twoDaysOn(2002, 9, 12);
         QTest::newRow("Alt+Down, Escape") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Escape) << start;
         QTest::newRow("F4, Escape") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Escape) << start;
-        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return) << twoDaysOn;
+        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return)
+                                         << twoDaysOn;
         QTest::newRow("F4, Enter") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Enter) << twoDaysOn;
     }
 
