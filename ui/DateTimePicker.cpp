@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -55,10 +56,15 @@ QString PickerDateFormat(const QLocale& locale) {
 
 TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(PickerDateFormat(QLocale()));
+    parts_ = TDateEntry::PartsOf(displayFormat());
     setCalendarPopup(true);
     // The wheel must not take the focus, nor change the date of a picker scrolled past.
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
+}
+
+void TDateTimePicker::EnsureCalendar() {
+    if (calendarPopup_) return;
     auto* calendar = new QCalendarWidget;
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setCalendarWidget(calendar);  // Qt puts it in its popup window now
@@ -76,12 +82,14 @@ void TDateTimePicker::SetDateTime(Platform::TDateTime value) {
     if (!day.isValid() || day < minimumDate() || day > maximumDate())
         throw Platform::ECommonCalendarError(kSetDateFailedMessage);
     timeOfDay_ = Platform::TimeOf(value);
+    entry_.reset();
     setDate(day);
 }
 
 void TDateTimePicker::SetDate(Platform::TDateTime date) { SetDateTime(Platform::CombineDateTime(date, timeOfDay_)); }
 
 void TDateTimePicker::ShowCalendar() {
+    EnsureCalendar();
     // Qt opens its calendar only from a press on the arrow, so press it there.
     QStyleOptionComboBox option;
     option.initFrom(this);
@@ -110,28 +118,104 @@ bool TDateTimePicker::event(QEvent* event) {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+    if (TypeKey(*event)) {
+        event->accept();
+        return;
+    }
+    FinishEntry();
     const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
     if (event->key() == Qt::Key_F4 || altDown) {
         ShowCalendar();
         event->accept();
         return;
     }
-    if (IsSeparatorKey(*event)) {
-        if (sectionTypedInto_ == currentSectionIndex()) focusNextPrevChild(true);
-        sectionTypedInto_ = -1;
-        event->accept();
-        return;
-    }
-    const int section = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
-    const bool digit = !event->text().isEmpty() && event->text().front().isDigit();
-    sectionTypedInto_ = digit && currentSectionIndex() == section ? section : -1;
 }
 
-bool TDateTimePicker::IsSeparatorKey(const QKeyEvent& event) const {
-    if (event.text().size() != 1 || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
+        if (!entry_) BeginEntry();
+        entry_->Erase();
+        ShowEntry();
+        return true;
+    }
+    if (event.text().size() != 1) return false;
     const QChar c = event.text().front();
-    return c.isPrint() && !c.isLetterOrNumber() && displayFormat().contains(c);
+    if (c.isDigit()) {
+        if (!entry_) BeginEntry();
+        entry_->TypeDigit(c.digitValue());
+        ShowEntry();
+        return true;
+    }
+    if (IsSeparator(c)) {
+        if (entry_ && entry_->TypeSeparator() == TDateEntry::TSeparatorResult::LastFieldDone)
+            FinishEntry();
+        else if (entry_)
+            ShowEntry();
+        return true;
+    }
+    return c.isPrint();  // any other character is refused
+}
+
+bool TDateTimePicker::IsSeparator(QChar c) const {
+    if (c == u'/' || c == u'-' || c == u'.' || c.isSpace()) return true;
+    // The locale's own text between the fields, but not its letters (the "г" of "2002 г.").
+    for (const TDateEntry::TPart& part : parts_)
+        if (!part.IsField && part.Literal.contains(c) && !c.isLetterOrNumber()) return true;
+    return false;
+}
+
+void TDateTimePicker::BeginEntry() {
+    const std::vector<TDateEntry::TFieldSpan> spans = TDateEntry::FieldSpans(parts_, date());
+    const int start = lineEdit()->selectionStart(), length = lineEdit()->selectionLength();
+    int field = -1;
+    for (size_t i = 0; i < spans.size() && length > 0; ++i)
+        if (start >= spans[i].Start && start + length <= spans[i].Start + spans[i].Length) field = static_cast<int>(i);
+    dateBeforeEntry_ = date();
+    entry_.emplace(parts_, dateBeforeEntry_, field, field < 0);
+}
+
+void TDateTimePicker::ShowEntry() {
+    const QDate typed = entry_->Date();
+    const bool takes = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
+    setDate(takes ? typed : dateBeforeEntry_);  // shows Qt's text of it
+    setCurrentSectionIndex(entry_->Field());    // for Qt's moves between the fields
+    TDateEntry::TFieldSpan selected;
+    if (entry_->Spoiled()) {
+        selected = TDateEntry::FieldSpans(parts_, date())[static_cast<size_t>(entry_->Field())];
+    } else {
+        ShowText(entry_->Text());
+        selected = entry_->Selection();
+    }
+    const QSignalBlocker quiet(lineEdit());
+    if (selected.Length > 0)
+        lineEdit()->setSelection(selected.Start, selected.Length);
+    else
+        lineEdit()->setCursorPosition(selected.Start);
+}
+
+void TDateTimePicker::FinishEntry() {
+    if (!entry_) return;
+    const int field = entry_->Field();
+    entry_.reset();
+    ShowText(textFromDateTime(dateTime()));
+    SelectSection(field);
+}
+
+void TDateTimePicker::ShowText(const QString& text) {
+    // Qt would read a text being typed as a date, and correct it into another one.
+    const QSignalBlocker quiet(lineEdit());
+    const QValidator* validator = lineEdit()->validator();
+    lineEdit()->setValidator(nullptr);
+    lineEdit()->setText(text);
+    lineEdit()->setValidator(validator);
+}
+
+void TDateTimePicker::mousePressEvent(QMouseEvent* event) {
+    FinishEntry();
+    EnsureCalendar();  // a press on the arrow opens it
+    QDateEdit::mousePressEvent(event);
 }
 
 void TDateTimePicker::wheelEvent(QWheelEvent* event) {
@@ -139,12 +223,13 @@ void TDateTimePicker::wheelEvent(QWheelEvent* event) {
         event->ignore();  // left to the window, which may scroll
         return;
     }
+    FinishEntry();
     QDateEdit::wheelEvent(event);
 }
 
-void TDateTimePicker::focusInEvent(QFocusEvent* event) {
-    sectionTypedInto_ = -1;
-    QDateEdit::focusInEvent(event);
+void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
+    FinishEntry();
+    QDateEdit::focusOutEvent(event);
 }
 
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
@@ -154,11 +239,13 @@ bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
             setDate(dateBeforeCalendar_);  // the popup closes itself
         return false;
     }
+    if (watched == lineEdit() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        FinishEntry();
     // A click on the text selects the field under the pointer, so that typing replaces it.
     // The caret was placed by the press; a drag that selected text is left as it is.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
-        sectionTypedInto_ = -1;
         SelectSection(currentSectionIndex());
         return true;
     }
@@ -166,6 +253,7 @@ bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TDateTimePicker::focusNextPrevChild(bool next) {
+    FinishEntry();
     const int target = currentSectionIndex() + (next ? 1 : -1);
     SelectSection(target < 0 || target >= sectionCount() ? currentSectionIndex() : target);
     return true;

@@ -4,16 +4,21 @@
 // read back is the shown date joined with that time.
 //
 // It behaves as a desktop date picker does under the keyboard and the mouse: a date typed
-// as it is shown, separators included, sets that date; a click selects the field under the
-// pointer; Alt+Down or F4 opens the month calendar; only Tab and Shift+Tab leave it; the
-// mouse wheel changes the date only while the picker has the focus.
+// in the order shown sets that date, whatever was selected before (TDateEntry), and what
+// makes no date leaves the date held; a click selects the field under the pointer; Alt+Down
+// or F4 opens the month calendar, which is built when first opened; only Tab and Shift+Tab
+// leave it; the mouse wheel changes the date only while the picker has the focus.
 #pragma once
 
 #include "platform/DateTime.h"
+#include "ui/DateEntry.h"
 
 #include <QDate>
 #include <QDateEdit>
 #include <QLocale>
+
+#include <optional>
+#include <vector>
 
 // The date value's calendar day as a QDate; an invalid QDate outside years 1..9999.
 QDate DateTimeToQDate(Platform::TDateTime value);
@@ -43,25 +48,41 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Moves between the fields and never out of the picker: Qt calls it for Ctrl+arrows
     // and for a typed separator.
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Builds the month calendar, once, before it first opens.
+    void EnsureCalendar();
     // Opens the month calendar below the picker, as a click on its arrow does.
     void ShowCalendar();
-    bool IsSeparatorKey(const QKeyEvent& event) const;
     void SelectSection(int index);
+
+    // Typing: false for a key that is not typing, which ends the entry and goes to Qt.
+    bool TypeKey(const QKeyEvent& event);
+    bool IsSeparator(QChar c) const;
+    // An entry that replaces the one field selected, or else the whole date.
+    void BeginEntry();
+    // Shows the entry and sets its date, or the date held before it while it makes none.
+    void ShowEntry();
+    // Shows the date again as Qt does, with the field of the entry selected.
+    void FinishEntry();
+    // Shows a text in the picker that Qt does not read as a date.
+    void ShowText(const QString& text);
 
     QWidget* calendarPopup_ = nullptr;
     // The date when the month calendar opened, which Escape gives back: Qt moves the date
     // along as the calendar's selection moves, and would keep the last one.
     QDate dateBeforeCalendar_;
     Platform::TDateTime timeOfDay_ = 0;
-    // The field into which a digit was typed last, or -1: a separator typed right after a
-    // field that filled up (and so moved on by itself) must not move on once more.
-    int sectionTypedInto_ = -1;
+    // The pieces of the shown text, from the display format.
+    std::vector<TDateEntry::TPart> parts_;
+    // The date being typed, if any, and the date held when the typing began.
+    std::optional<TDateEntry> entry_;
+    QDate dateBeforeEntry_;
 };

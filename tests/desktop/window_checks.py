@@ -81,6 +81,21 @@ TYPING_CASES = [
     ("as shown", datetime.date(1999, 12, 5), False),
 ]
 
+# Whole dates typed over the picker's text after selecting in it as a person does: the keys
+# (xdotool key names, or "triple click"), the separator typed between the fields (None: the
+# locale's own, as shown) and the date. Each must set exactly that date.
+REPLACING_CASES = [
+    (("ctrl+a",), None, datetime.date(1999, 12, 31)),
+    (("triple click",), "-", datetime.date(2000, 2, 29)),
+    (("End", "shift+Home"), None, datetime.date(1912, 1, 1)),
+    (("ctrl+a", "BackSpace"), "-", datetime.date(2011, 12, 31)),
+    (("Home", "shift+End"), ".", datetime.date(2000, 2, 29)),
+    (("End",), " ", datetime.date(2001, 11, 2)),
+]
+# The locales that the typing over a selection is checked under (the C locale's order is
+# that of de_DE, which the window's own tests type in).
+REPLACING_LOCALES = ("zh_TW.UTF-8", "en_US.UTF-8")
+
 # Texts too long for any screen: one without a place to wrap, one of short words.
 LONG_TEXTS = [
     ("30,000 digits", "9" * 30_000),
@@ -208,6 +223,67 @@ def check_typing(run, locale, number, case, day, every_field_full):
                                          f"年 holds {got[2]!r}")
         run.check(f"{locale.short} typing {typed!r} sets the picker to {expected!r}, "
                   "focus stays, 年 gets nothing", as_wanted(got), detail)
+
+
+def typed_with(date_format, day, separator):
+    """The keys that type a day in the picker's order, with a separator of one's own."""
+    if separator is None:
+        return date_format.text(day)
+    values = {"year": day.year, "month": day.month, "day": day.day}
+    return separator.join(str(values[part[0]]) for part in date_format.parts
+                          if not isinstance(part, str))
+
+
+def triple_click_on_text(window):
+    rects = character_rects(window.picker().accessible)
+    middle = rects[len(rects) // 2]
+    xdotool("mousemove", "--sync", *middle.centre)
+    xdotool("click", "--repeat", 3, "--delay", 80, 1)
+
+
+def check_typing_over_a_selection(run, locale):
+    """A whole date typed over whatever is selected sets that date, and leaving keeps it; after
+    one digit in the last field, Ctrl+Right selects that field again, so that what is typed
+    next replaces it."""
+    if locale.lang not in REPLACING_LOCALES:
+        return
+    with run.start(locale) as program:
+        window = Window(program)
+        date_format = numeric_format(run, window, locale, "typing over a selection")
+        if date_format is None:
+            return
+        for selecting, separator, day in REPLACING_CASES:
+            for step in selecting:
+                if step == "triple click":
+                    triple_click_on_text(window)
+                else:
+                    press(step)
+            typed = typed_with(date_format, day, separator)
+            type_text(typed)
+            check_picker_shows(run, window, date_format, day,
+                               f"{locale.short} {', '.join(selecting)}, then {typed!r}, shows")
+            press("Tab")
+            focus = wait_until(window.focused, lambda name: name == "年")
+            shown = window.picker_text()
+            run.check(f"{locale.short} after Tab the picker still shows {date_format.text(day)}",
+                      focus == "年" and names_day(date_format, shown, day),
+                      f"focus on {focus!r}, picker shows {shown!r}")
+            press("shift+Tab")
+            wait_until(window.focused, lambda name: name == PICKER_NAME)
+
+        # One digit into the last field, Ctrl+Right (which stays there), then a new value.
+        now = date_format.parse(window.picker_text())
+        last = [part[0] for part in date_format.parts if not isinstance(part, str)][-1]
+        value = {"year": 1999, "month": 5, "day": 5}[last]
+        rects = character_rects(window.picker().accessible)
+        field = date_format.span(now, last)
+        click((rects[field.start].x + rects[field.stop - 1].right) // 2,
+              rects[field.start].centre[1])
+        type_text("1")
+        press("ctrl+Right")
+        type_text(str(value))
+        check_picker_shows(run, window, date_format, now.replace(**{last: value}),
+                           f"{locale.short} {last} 1, Ctrl+Right, {value} shows")
 
 
 def check_buttons_by_keyboard(run, locale):
@@ -434,7 +510,8 @@ def main():
     groups += [(f"typing {day} {case}",
                 lambda r, l, n=number, c=case, d=day, f=full: check_typing(r, l, n, c, d, f))
                for number, (case, day, full) in enumerate(TYPING_CASES, 1)]
-    groups += [("buttons by keyboard", check_buttons_by_keyboard),
+    groups += [("typing over a selection", check_typing_over_a_selection),
+               ("buttons by keyboard", check_buttons_by_keyboard),
                ("click then type", check_click_then_type),
                ("calendar and wheel", check_calendar_and_wheel),
                ("error boxes", check_error_boxes)]

@@ -3,6 +3,8 @@
 
 #include "platform/Exceptions.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QTest>
 
 #include <cmath>
@@ -86,6 +88,38 @@ private slots:
             QCOMPARE(std::string(error.what()), std::string("Failed to set calendar date or time"));
         }
         QCOMPARE(picker.DateTime(), before);
+        QCOMPARE(picker.date(), QDate(2002, 9, 10));
+    }
+
+    // The month calendar is built when it first opens, not with the window: that saves
+    // start-up time. Whichever way it opens, it is the picker's own, which Escape closes
+    // without changing the date.
+    void calendarBuiltWhenFirstOpened_data() {
+        QTest::addColumn<int>("key");  // 0: a click on the arrow
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("click on the arrow") << 0 << 0;
+    }
+
+    void calendarBuiltWhenFirstOpened() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TDateTimePicker picker;
+        picker.SetDateTime(Day(2002, 9, 10));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QVERIFY(!picker.findChild<QCalendarWidget*>());
+        if (key)
+            QTest::keyClick(&picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() - 8, picker.height() / 2));
+        auto* calendar = picker.findChild<QCalendarWidget*>();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->window()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->window()->isVisible());
         QCOMPARE(picker.date(), QDate(2002, 9, 10));
     }
 

@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -18,7 +20,16 @@
 
 namespace {
 
-void Type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+// Each character as a key press through the event dispatch; a character beyond Latin-1 as
+// a key that only carries its text, as a keyboard layout of its script gives it.
+void Type(const QString& keys) {
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), {});
+    }
+}
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -27,6 +38,92 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 QWidget* CalendarPopup(TDateTimePicker* picker) {
     auto* calendar = picker->findChild<QCalendarWidget*>();
     return calendar ? calendar->window() : nullptr;
+}
+
+// The ways a person selects in the picker before typing a whole date.
+enum class Selecting { FirstField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
+
+constexpr struct {
+    Selecting way;
+    const char* name;
+} kSelectings[] = {
+    {Selecting::FirstField, "first field"},
+    {Selecting::Nothing, "nothing (End)"},
+    {Selecting::CtrlA, "Ctrl+A"},
+    {Selecting::TripleClick, "triple click"},
+    {Selecting::EndShiftHome, "End, Shift+Home"},
+    {Selecting::HomeShiftEnd, "Home, Shift+End"},
+    {Selecting::Drag, "drag"},
+    {Selecting::CtrlABackspace, "Ctrl+A, Backspace"},
+};
+
+// Selects in the picker's text as a person does, with keys and the mouse.
+void Select(TDateTimePicker* picker, Selecting way) {
+    QWidget* edit = PickerTextEdit(picker);
+    const QPoint left(3, edit->height() / 2), right(edit->width() - 3, edit->height() / 2);
+    switch (way) {
+        case Selecting::FirstField:
+            break;  // as the window opens
+        case Selecting::Nothing:
+            Press(Qt::Key_End);
+            break;
+        case Selecting::CtrlA:
+            Press(Qt::Key_A, Qt::ControlModifier);
+            break;
+        case Selecting::TripleClick: {
+            const QPoint middle = edit->rect().center();
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, middle);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, middle);
+            break;
+        }
+        case Selecting::EndShiftHome:
+            Press(Qt::Key_End);
+            Press(Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        case Selecting::HomeShiftEnd:
+            Press(Qt::Key_Home);
+            Press(Qt::Key_End, Qt::ShiftModifier);
+            break;
+        case Selecting::Drag:
+            QTest::mousePress(edit, Qt::LeftButton, {}, left);
+            QTest::mouseMove(edit, edit->rect().center());
+            QTest::mouseMove(edit, right);
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, right);
+            break;
+        case Selecting::CtrlABackspace:
+            Press(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_Backspace);
+            break;
+    }
+}
+
+// The numbers of a text, in their order: {2002, 9, 10} for "2002/09/10".
+QList<int> Numbers(const QString& text) {
+    QList<int> numbers;
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    for (auto match = digits.globalMatch(text); match.hasNext();) numbers << match.next().captured().toInt();
+    return numbers;
+}
+
+// The keys that type `date` in the order of a display format, numbers without leading
+// zeros; between the fields the format's own text, or `separator` where one is given.
+QString KeysFor(const QString& format, const QDate& date, const QString& separator) {
+    QString keys;
+    bool fieldSeen = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        if (c == u'y' || c == u'M' || c == u'd') {
+            if (fieldSeen && !separator.isEmpty()) keys += separator;
+            keys += QString::number(c == u'y' ? date.year() : c == u'M' ? date.month() : date.day());
+            fieldSeen = true;
+        } else if (separator.isEmpty() && c != u'\'') {
+            keys += format.mid(i, run);
+        }
+        i += run;
+    }
+    return keys;
 }
 
 }  // namespace
@@ -54,26 +151,49 @@ private slots:
         QLocale::setDefault(QLocale::system());
     }
 
+    // The picker shows the locale's order with a four-digit year and the month as a number,
+    // and a date typed as the picker shows it is the date set, whatever the locale's text
+    // between the fields (Qt's versions differ there: blanks, quoted letters).
     void format_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QString>("shown");  // 10 September 2002
-        QTest::newRow("zh_TW") << "zh_TW" << "yyyy/M/d" << "2002/9/10";
-        QTest::newRow("en_US, two-digit year") << "en_US" << "M/d/yyyy" << "9/10/2002";
-        QTest::newRow("C, month name") << "C" << "d M yyyy" << "10 9 2002";
-        QTest::newRow("de_DE") << "de_DE" << "dd.MM.yyyy" << "10.09.2002";
-        QTest::newRow("ko_KR, separators of two characters") << "ko_KR" << "yyyy. M. d." << "2002. 9. 10.";
-        QTest::newRow("bg_BG, quoted text") << "bg_BG" << "d.MM.yyyy 'г'." << "10.09.2002 г.";
+        QTest::addColumn<QString>("order");
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "ymd";
+        QTest::newRow("en_US, two-digit year") << "en_US"
+                                               << "mdy";
+        QTest::newRow("C, month name") << "C"
+                                       << "dmy";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "dmy";
+        QTest::newRow("ko_KR, separators of two characters") << "ko_KR"
+                                                             << "ymd";
+        QTest::newRow("bg_BG, quoted text") << "bg_BG"
+                                            << "dmy";
     }
 
     void format() {
         QFETCH(QString, locale);
-        QFETCH(QString, format);
-        QFETCH(QString, shown);
-        QCOMPARE(PickerDateFormat(QLocale(locale)), format);
+        QFETCH(QString, order);
+        const QString format = PickerDateFormat(QLocale(locale));
         ShowForm(QLocale(locale));
         QCOMPARE(picker->displayFormat(), format);
-        QCOMPARE(picker->text(), shown);
+        const QRegularExpression numberOrLetter(QStringLiteral("[0-9]+|[^\\W\\d_]+"));
+        QStringList parts;
+        for (auto match = numberOrLetter.globalMatch(picker->text()); match.hasNext();)
+            parts << match.next().captured();
+        const QHash<QChar, QString> start{
+            {u'y', QStringLiteral("2002")}, {u'm', QStringLiteral("9")}, {u'd', QStringLiteral("10")}};
+        QStringList numbers;
+        for (const QString& part : parts)
+            if (part.front().isDigit()) numbers << QString::number(part.toInt());
+        QCOMPARE(numbers, (QStringList{start[order[0]], start[order[1]], start[order[2]]}));
+        const QDate other(1999, 12, 31);
+        const QString typed = QLocale(locale).toString(other, format);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(typed);
+        QCOMPARE(picker->date(), other);
+        Press(Qt::Key_Tab);
+        QCOMPARE(picker->text(), typed);
     }
 
     // Typed right after the window opens, with the picker's first field selected.
@@ -87,12 +207,17 @@ private slots:
         QTest::newRow("zh_TW, fields not full") << zh << "1999/1/2" << QDate(1999, 1, 2);
         QTest::newRow("zh_TW, first day") << zh << "1912/1/1" << QDate(1912, 1, 1);
         QTest::newRow("zh_TW, no separators") << zh << "20011231" << QDate(2001, 12, 31);
+        // No second digit can follow a month of 6, so the next digit goes to the day.
+        QTest::newRow("zh_TW, a digit erased") << zh << "2001/7\b6/21" << QDate(2001, 6, 21);
+        QTest::newRow("zh_TW, erased back into the year") << zh << "2001/\b2/6/21" << QDate(2002, 6, 21);
+        QTest::newRow("zh_TW, no separators, one-digit month") << zh << "2001621" << QDate(2001, 6, 21);
         QTest::newRow("en_US, as shown") << us << "6/21/2001" << QDate(2001, 6, 21);
         QTest::newRow("en_US, a year of the 1900s") << us << "1/2/1950" << QDate(1950, 1, 2);
         QTest::newRow("en_US, leading zeros") << us << "06/01/1912" << QDate(1912, 6, 1);
         QTest::newRow("C, blanks between") << c << "21 6 2001" << QDate(2001, 6, 21);
         QTest::newRow("C, fields not full") << c << "1 1 1912" << QDate(1912, 1, 1);
-        QTest::newRow("ko_KR, separators of two characters") << "ko_KR" << "2001. 6. 21." << QDate(2001, 6, 21);
+        QTest::newRow("ko_KR, separators of two characters") << "ko_KR"
+                                                             << "2001. 6. 21." << QDate(2001, 6, 21);
     }
 
     void typedDate() {
@@ -111,6 +236,122 @@ private slots:
         QVERIFY(!form->edLunarYear->text().isEmpty());
     }
 
+    // A whole date typed in the order shown sets that date, however the text was selected
+    // and whichever of the separators a person may type goes between the fields.
+    void typedDateHoweverSelected_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("selecting");
+        QTest::addColumn<QString>("separator");  // empty: the locale's own text between the fields
+        QTest::addColumn<QDate>("date");
+        // A leap day, the first day of the years converted, their last, a one-digit day.
+        const QDate dates[] = {{2000, 2, 29}, {1912, 1, 1}, {2011, 12, 31}, {2001, 11, 2}};
+        for (const char* locale : {"zh_TW", "en_US", "de_DE", "ja_JP", "ko_KR", "C"})
+            for (const auto& selecting : kSelectings)
+                for (const char* separator : {"", "/", "-", ".", " "})
+                    for (const QDate& date : dates)
+                        QTest::addRow("%s, %s, '%s', %s", locale, selecting.name, separator,
+                                      qPrintable(date.toString(Qt::ISODate)))
+                            << locale << int(selecting.way) << separator << date;
+    }
+
+    void typedDateHoweverSelected() {
+        QFETCH(QString, locale);
+        QFETCH(int, selecting);
+        QFETCH(QString, separator);
+        QFETCH(QDate, date);
+        ShowForm(QLocale(locale));
+        Select(picker, Selecting(selecting));
+        Type(KeysFor(picker->displayFormat(), date, separator));
+        QCOMPARE(picker->date(), date);
+        const QString format = picker->displayFormat();
+        QCOMPARE(Numbers(picker->text()), Numbers(QLocale(locale).toString(date, format)));
+        Press(Qt::Key_Tab);  // leaving the picker keeps the date
+        QCOMPARE(FocusedControl(), QStringLiteral("edLunarYear"));
+        QCOMPARE(picker->date(), date);
+        QCOMPARE(picker->text(), QLocale(locale).toString(date, picker->displayFormat()));
+    }
+
+    // Keys that do not make a date leave the date that the picker held before the typing;
+    // characters that are neither digits nor separators are refused and skipped.
+    void keysThatMakeNoDate_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("selecting");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");  // before the picker is left: what was typed, or
+                                             // after a digit that no date can follow, the date held
+        QTest::addColumn<QDate>("date");     // once the picker is left
+        const QDate held(2002, 9, 10);
+        const int all = int(Selecting::CtrlA), first = int(Selecting::FirstField);
+        const QString zh = QStringLiteral("zh_TW");
+        QTest::newRow("zh_TW, month 13") << zh << all << "2001/13/5"
+                                         << "2002/9/10" << held;
+        QTest::newRow("zh_TW, 30 February") << zh << all << "2001/2/30"
+                                            << "2001/2/30" << held;
+        QTest::newRow("zh_TW, before the picker's range") << zh << all << "1700/1/1"
+                                                          << "1700/1/1" << held;
+        QTest::newRow("zh_TW, a digit past the day") << zh << first << "2001/6/211"
+                                                     << "2002/9/10" << held;
+        QTest::newRow("zh_TW, year and month only") << zh << all << "1999/12"
+                                                    << "1999/12/" << held;
+        QTest::newRow("zh_TW, whole text erased") << zh << int(Selecting::CtrlABackspace) << ""
+                                                  << "" << held;
+        QTest::newRow("zh_TW, letters skipped") << zh << all << "2001x/6a/21"
+                                                << "2001/6/21" << QDate(2001, 6, 21);
+        QTest::newRow("zh_TW, a comma skipped") << zh << all << "2001,/6/21"
+                                                << "2001/6/21" << QDate(2001, 6, 21);
+        QTest::newRow("en_US, day 32") << "en_US" << all << "12/32/1999"
+                                       << "9/10/2002" << held;
+        QTest::newRow("de_DE, 31 September") << "de_DE" << first << "31.09.2002"
+                                             << "31.09.2002" << held;
+        QTest::newRow("de_DE, day 31 with September held") << "de_DE" << first << "31"
+                                                           << "31.09.2002" << held;
+    }
+
+    void keysThatMakeNoDate() {
+        QFETCH(QString, locale);
+        QFETCH(int, selecting);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QDate, date);
+        ShowForm(QLocale(locale));
+        Select(picker, Selecting(selecting));
+        Type(keys);
+        QCOMPARE(picker->text(), shown);
+        Press(Qt::Key_Tab);
+        QCOMPARE(picker->date(), date);
+        QCOMPARE(picker->text(), QLocale(locale).toString(date, picker->displayFormat()));
+    }
+
+    // After a digit typed into the last field, Ctrl+Right or a separator selects that field
+    // again, so that the next digit replaces it: the field reached by a click, or by typing.
+    void lastFieldSelectedAgain_data() {
+        QTest::addColumn<QString>("reaching");  // typed from the first field; empty: a click on it
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* reaching : {"", "2002/9/", "2002-9-", "2002 09 "}) {
+            const QString how =
+                *reaching ? QStringLiteral("after '%1'").arg(QLatin1String(reaching)) : QStringLiteral("clicked");
+            QTest::addRow("%s, Ctrl+Right", qPrintable(how))
+                << reaching << int(Qt::Key_Right) << int(Qt::ControlModifier);
+            QTest::addRow("%s, slash", qPrintable(how)) << reaching << int(Qt::Key_Slash) << int(Qt::NoModifier);
+            QTest::addRow("%s, dash", qPrintable(how)) << reaching << int(Qt::Key_Minus) << int(Qt::NoModifier);
+        }
+    }
+
+    void lastFieldSelectedAgain() {
+        QFETCH(QString, reaching);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        if (reaching.isEmpty())
+            QTest::mouseClick(PickerTextEdit(picker), Qt::LeftButton, {},
+                              PickerFieldCenter(picker, QDateTimeEdit::DaySection));
+        Type(reaching + QStringLiteral("1"));
+        Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        Type(QStringLiteral("5"));
+        QCOMPARE(picker->date(), QDate(2002, 9, 5));
+        QCOMPARE(picker->text(), QStringLiteral("2002/9/5"));
+    }
+
     // Separators and Ctrl+arrows move between the fields and never out of the picker.
     void keysThatStayInThePicker_data() {
         QTest::addColumn<QString>("typedFirst");
@@ -122,10 +363,10 @@ private slots:
         QTest::newRow("Ctrl+Left") << "" << int(Qt::Key_Left) << int(Qt::ControlModifier)
                                    << int(QDateTimeEdit::YearSection);
         // Nothing typed into the year: the first slash stands for the one behind a full year.
-        QTest::newRow("slashes, nothing typed") << "" << int(Qt::Key_Slash) << int(Qt::NoModifier)
-                                                << int(QDateTimeEdit::YearSection);
-        QTest::newRow("slashes after a digit") << "1" << int(Qt::Key_Slash) << int(Qt::NoModifier)
-                                               << int(QDateTimeEdit::MonthSection);
+        QTest::newRow("slashes, nothing typed")
+            << "" << int(Qt::Key_Slash) << int(Qt::NoModifier) << int(QDateTimeEdit::YearSection);
+        QTest::newRow("slashes after a digit")
+            << "1" << int(Qt::Key_Slash) << int(Qt::NoModifier) << int(QDateTimeEdit::MonthSection);
     }
 
     void keysThatStayInThePicker() {
@@ -174,7 +415,8 @@ private slots:
         const QDate start(2002, 9, 10), twoDaysOn(2002, 9, 12);
         QTest::newRow("Alt+Down, Escape") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Escape) << start;
         QTest::newRow("F4, Escape") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Escape) << start;
-        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return) << twoDaysOn;
+        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return)
+                                         << twoDaysOn;
         QTest::newRow("F4, Enter") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Enter) << twoDaysOn;
     }
 
