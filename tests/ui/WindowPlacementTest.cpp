@@ -30,7 +30,9 @@ private slots:
 
     void startsWholeOnItsScreenAndEndsWhenClosed() {
         SeenAtStart seen;
-        QTimer::singleShot(0, [&seen] {
+        QTimer once;  // runs inside the event loop that RunApplication starts
+        once.setSingleShot(true);
+        connect(&once, &QTimer::timeout, [&seen] {
             seen.Active = Form1 && QTest::qWaitForWindowActive(Form1);
             if (!Form1) return;
             seen.State = Form1->windowState();
@@ -41,6 +43,7 @@ private slots:
             seen.ClosedByCtrlW = !Form1->isVisible();
             if (!seen.ClosedByCtrlW) Form1->close();  // else the run would never end
         });
+        once.start(0);
         QCOMPARE(RunApplication(), 0);
         QVERIFY(seen.Active);
         QCOMPARE(seen.State, Qt::WindowNoState);
