@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -18,6 +19,17 @@ QStringList Wrapped(QStringView line) {
     }
     pieces += line.toString();
     return pieces;
+}
+
+// The box's font: the window's, with a face of proportional Latin letters in front. A box is
+// a window of its own and would take the desktop's font, which under Chinese is a Ming face
+// too; the Ming faces that stand in for 新細明體 where it is missing set Latin letters all
+// of one width, which makes an English message look typed on a typewriter.
+QFont BoxFont(const QFont& windowFont) {
+    QFont font = windowFont;
+    font.setFamilies(QStringList{QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")} +
+                     windowFont.families());
+    return font;
 }
 
 }  // namespace
@@ -49,6 +61,7 @@ void ShowErrorMessage(QWidget* parent, std::string_view message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationName()), shown.Text,
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    if (parent) box.setFont(BoxFont(parent->font()));
     if (!shown.Complete) box.setDetailedText(text);
     box.exec();
 }

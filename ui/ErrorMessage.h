@@ -28,6 +28,7 @@ struct ShownText {
 ShownText ShownErrorText(const QString& text);
 
 // Shows the message in a modal box with the critical icon, one OK button and the
-// application's title, and returns when the user closes it. When the box cannot show the
+// application's title, in the font of `parent` (its Chinese in the same face, its Latin
+// letters in a proportional one), and returns when the user closes it. When the box cannot show the
 // whole text, the whole text is in the box's details as well.
 void ShowErrorMessage(QWidget* parent, std::string_view message);

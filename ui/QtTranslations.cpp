@@ -1,21 +1,24 @@
 #include "ui/QtTranslations.h"
 
-#include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QPointer>
-#include <QTranslator>
 
-void LoadQtTranslations() {
-    static QPointer<QTranslator> loaded;
-    const QString name = QLocale().name();
-    if (loaded && loaded->objectName() == name) return;
-    delete loaded;  // removes it from the application too
-    // Owned by the application, which outlives every window.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    translator->setObjectName(name);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    loaded = translator;
+namespace {
+
+bool Load(QTranslator& translator, const QLocale& locale) {
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool IsTraditionalChinese(const QLocale& locale) {
+    return locale.language() == QLocale::Chinese && locale.script() == QLocale::TraditionalChineseScript;
+}
+
+}  // namespace
+
+std::unique_ptr<QTranslator> QtTranslation(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>();
+    if (Load(*translator, locale)) return translator;
+    const QLocale taiwan(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    if (IsTraditionalChinese(locale) && Load(*translator, taiwan)) return translator;
+    return nullptr;
 }

@@ -3,29 +3,27 @@
 #include "calendar/LunarCalendar.h"
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
+#include "ui/CopyableLabel.h"
 #include "ui/DateTimePicker.h"
 #include "ui/ErrorMessage.h"
 #include "ui/FirstLineValidator.h"
-#include "ui/QtTranslations.h"
 #include "ui/ResultLabelAccessibility.h"
+#include "ui/WindowAccessibility.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
 #include <limits>
 #include <string_view>
-
-// Outside any namespace, as Qt's resource macro requires.
-static void LoadResources() { Q_INIT_RESOURCE(lunarconv); }
 
 TForm1* Form1 = nullptr;
 
@@ -80,6 +78,8 @@ QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
 
 QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, int width) {
     auto* label = PlaceLabel(parent, name, QString(), left, top, width, 16);
+    label->setTextFormat(Qt::PlainText);
+    MakeCopyable(label);
     MarkAsResultLabel(label);
     return label;
 }
@@ -90,21 +90,16 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     Form1 = this;
-    LoadResources();
+    MarkAsWindow(this);
     setObjectName(QStringLiteral("Form1"));
-    LoadQtTranslations();
-    // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(LUNARCONV_APP_ID));
     setWindowTitle(QStringLiteral("中西曆轉換"));
-    const QIcon icon(QStringLiteral(":/lunarconv.png"));
-    QApplication::setWindowIcon(icon);
-    setWindowIcon(icon);
     setFont(WindowFont());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
 
     CreateControls();
     SetTabOrder();
+    AddDesktopKeys();
     DateTimePicker1->setFocus();
 
     resize(kWidth, kHeight);
@@ -161,6 +156,19 @@ void TForm1::SetTabOrder() {
     QWidget* const order[] = {DateTimePicker1, edLunarYear,  edLunarMonth, edLunarDay,
                               btnToGregorian,  chkLeapMonth, btnToLunar};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::AddDesktopKeys() {
+    // Ctrl+Q, and Ctrl+W or the desktop's other keys to close a window, close the one window,
+    // which ends the program. The desktop's own keys first; Ctrl+Q and Ctrl+W where its key
+    // scheme has none. Esc is left alone: it closes nothing in a main window.
+    QList<QKeySequence> keys =
+        QKeySequence::keyBindings(QKeySequence::Quit) + QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : {QKeySequence(Qt::ControlModifier | Qt::Key_Q), QKeySequence(Qt::ControlModifier | Qt::Key_W)})
+        if (!keys.contains(key)) keys += key;
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
 }
 
 QPoint TForm1::StartPosition(QSize frameSize) const {

@@ -49,6 +49,7 @@ private:
     bool framePlaced_ = false;
     void CreateControls();
     void SetTabOrder();
+    void AddDesktopKeys();
     // Where the window starts: its stored place, or as near to it as keeps a window of
     // that frame size whole on the screen.
     QPoint StartPosition(QSize frameSize) const;

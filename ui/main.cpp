@@ -1,10 +1,9 @@
-#include "ui/Unit1.h"
+#include "ui/Application.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
-    return app.exec();
+    SetUpApplication();
+    return RunApplication();
 }

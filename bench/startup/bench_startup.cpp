@@ -1,8 +1,12 @@
 // The program's start-up (application, window, show, event loop) to its first painted
 // frame; see StartupProbe.h.
 #include "bench/startup/StartupProbe.h"
+#include "ui/Application.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
-    return MeasureStartup(argc, argv, [] { return std::make_unique<TForm1>(); });
+    return MeasureStartup(argc, argv, [] {
+        SetUpApplication();  // as main does, before the window
+        return std::make_unique<TForm1>();
+    });
 }

@@ -230,15 +230,20 @@ class Program:
         self.process = subprocess.Popen([path], env=env, stdout=self._log, stderr=self._log)
         self.pid = self.process.pid
         self.window = None
-        ready = wait_until(self._ready_window, bool, timeout=15)
+        # A program that ends at start is reported at once, with its status.
+        ready = wait_until(self._ready_window,
+                           lambda window: bool(window) or self.process.poll() is not None,
+                           timeout=15)
+        if self.process.poll() is not None:
+            self.close()
+            raise RuntimeError(f"the program ended at start with status {self.process.returncode}"
+                               f" under {lang}")
         if not ready:
             self.close()
             raise RuntimeError(f"the program did not show an active window under {lang}")
         self.window = ready
 
     def _ready_window(self):
-        if self.process.poll() is not None:
-            raise RuntimeError(f"the program ended at start with status {self.process.returncode}")
         if application_of(self.pid) is None or self.main_node() is None:
             return None
         windows = visible_windows(self.pid)

@@ -15,8 +15,11 @@ import sys
 import traceback
 from dataclasses import dataclass
 
+import subprocess
+import time
+
 from desktop import (Clipboard, Program, character_rects, click, frame_rect, press, screen_rect,
-                     screenshot, type_text, wait_until, xdotool)
+                     screenshot, type_text, wait_until, window_rect, xdotool)
 from lunarconv_window import PICKER_NAME, START_DAY, DateFormat, Window
 
 TITLE = "中西曆轉換"
@@ -497,6 +500,169 @@ def check_screen_place(run, locale):
                   f"{screen.height} screen", screen.contains(frame), f"its frame is at {frame}")
 
 
+# --- The window as a desktop program: copyable results, its role, its keys, its box ------
+
+# The error box's button where Qt has no translation of its own for the locale (zh_HK) and
+# where it has one in Simplified Chinese (zh_CN).
+BOX_LOCALES = [
+    Locale("zh_HK.UTF-8", None, "確定"),
+    Locale("zh_CN.UTF-8", None, "确定"),
+]
+
+# The places of the result labels in the group box, as lunarconv_window reads them.
+RESULT_LABELS = ("year name", "month name", "day name", "animal")
+
+
+def clipboard_text():
+    out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True)
+    return out.stdout.decode("utf-8", "replace") if out.returncode == 0 else None
+
+
+def label_named(window, name):
+    node = window.main().find(lambda n: n.role == "label" and n.name == name)
+    if node is None:
+        raise LookupError(f"no label shows {name!r}")
+    return node
+
+
+def drag_over(rect):
+    """Selects a label's text as a person does: presses left of it, drags past its end."""
+    y = rect.centre[1]
+    xdotool("mousemove", "--sync", rect.x, y, "mousedown", 1)
+    xdotool("mousemove", "--sync", rect.centre[0], y)
+    xdotool("mousemove", "--sync", rect.right + 2, y, "mouseup", 1)
+
+
+def check_window_role_and_copy(run, locale):
+    with run.start(locale) as program:
+        window = Window(program)
+        main = window.main()
+        run.check(f"{locale.short} the top level is a frame named {TITLE}",
+                  (main.role, main.name) == ("frame", TITLE), f"role {main.role!r}, name {main.name!r}")
+        named = [(role, name) for role, name in
+                 [("text", "年"), ("text", "月"), ("text", "日"), ("push button", "轉農曆"),
+                  ("push button", "轉西曆"), ("check box", "閏月")]
+                 if main.find(lambda n, r=role, m=name: n.role == r and n.name == m) is None]
+        run.check(f"{locale.short} the picker, edits, buttons and 閏月 keep their names",
+                  not named and window.picker() is not None, f"missing {named}")
+
+        window.click_on(window.control("push button", "轉農曆"))
+        start = LUNAR[START_DAY]
+        wait_until(window.result_labels, lambda names: names == start.names)
+        for what, name in zip(RESULT_LABELS, start.names):
+            run.clipboard.offer("-")
+            drag_over(label_named(window, name).rect)
+            press("ctrl+c")
+            got = wait_until(clipboard_text, lambda text, n=name: text == n)
+            run.check(f"{locale.short} the {what} {name} selected with the mouse, Ctrl+C copies it",
+                      got == name, f"the clipboard holds {got!r}")
+
+        # The context menu's Copy: the menu's only item, right under the pointer's place.
+        name = start.names[0]
+        run.clipboard.offer("-")
+        label = label_named(window, name)
+        xdotool("mousemove", "--sync", *label.rect.centre, "click", 3)
+        menus = wait_until(program.popups, bool)
+        if menus:
+            run.shot(locale, "copy-menu")
+            click(*window_rect(menus[0]).centre)
+        got = wait_until(clipboard_text, lambda text: text == name)
+        run.check(f"{locale.short} the context menu's Copy on the year name copies {name}",
+                  got == name, f"menu windows {menus}; the clipboard holds {got!r}")
+
+        # Clicked labels took the focus; Tab from the picker still walks the described order.
+        window.click_on(window.picker())
+        wait_until(window.focused, lambda focused: focused == PICKER_NAME)
+        walked = []
+        for _ in TAB_ORDER:
+            press("Tab")
+            walked.append(wait_until(window.focused, lambda focused, n=len(walked):
+                                     focused == TAB_ORDER[n]))
+        run.check(f"{locale.short} the result labels stay out of the Tab order", walked == TAB_ORDER,
+                  f"Tab walks {walked}")
+
+
+def check_desktop_keys(run, locale):
+    with run.start(locale, tag="escape") as program:
+        window = Window(program)
+        press("Escape")
+        window.click_on(window.control("push button", "轉西曆"))
+        press("Escape")
+        time.sleep(0.5)
+        alive = program.process.poll() is None and window.main() is not None
+        run.check(f"{locale.short} Esc leaves the window open", alive,
+                  f"the program ended with status {program.process.poll()}")
+    for keys in ("ctrl+q", "ctrl+w"):
+        with run.start(locale, tag=keys.replace("+", "-")) as program:
+            window = Window(program)
+            window.click_on(window.control("text", "年"))  # from an edit, which has keys of its own
+            press(keys)
+            try:
+                status = program.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                status = None
+            run.check(f"{locale.short} {keys} ends the program with status 0", status == 0,
+                      "the program is still running" if status is None else f"status {status}")
+
+
+def show_error_box(program, window, year_text):
+    """Types a year that is no integer, presses 轉西曆 and reads the box (see read_box)."""
+    year_edit = window.control("text", "年")
+    window.click_on(year_edit)
+    press("ctrl+a")
+    type_text(year_text)
+    wait_until(lambda: window.edit_texts()[0], lambda text: text == year_text)
+    window.click_on(window.control("push button", "轉西曆"))
+    return wait_until(lambda: read_box(program), bool, timeout=5)
+
+
+def close_box(program):
+    press("Return")
+    return wait_until(lambda: program.dialog() is None, bool, timeout=5)
+
+
+def check_box_language_and_font(run, locale):
+    """The box's button in the locale's language; its Latin letters not all of one width,
+    so that a message of narrow letters is narrower than one of as many wide letters (in a
+    face of letters of one width the two are as wide; the box has a least width, so the
+    narrow one may be widened to it)."""
+    with run.start(locale, tag="box") as program:
+        window = Window(program)
+        widths = {}
+        for letters in ("i" * 20, "W" * 20):
+            found = show_error_box(program, window, letters)
+            if not found:
+                run.check(f"{locale.short} error box for {letters[:3]}...", False, "no box appeared")
+                return
+            box, message, buttons = found
+            if letters[0] == "i":
+                run.shot(locale, "box-language")
+                wanted = ([locale.ok_button], f"'{letters}' is not a valid integer value.")
+                got = ([b.name for b in buttons], message)
+                run.check(f"{locale.short} the error box's button reads {locale.ok_button}",
+                          got == wanted, f"buttons and message {got}")
+            label = box.find(lambda n: n.role == "label" and n.name == message)
+            widths[letters[0]] = label.rect.width if label else 0
+            close_box(program)
+        run.check(f"{locale.short} the box draws Latin letters in a proportional face",
+                  widths["W"] > widths["i"] + 40,
+                  f"message of 20 i {widths['i']} px wide, of 20 W {widths['W']} px")
+
+
+def check_box_title_of_another_executable(run, locale):
+    """The box's title comes from the executable's name: LunarConv.bin gives Lunarconv."""
+    link = os.path.join(os.path.abspath(run.shots), "LunarConv.bin")
+    if os.path.lexists(link):
+        os.remove(link)
+    os.symlink(run.program_path, link)
+    log = os.path.join(run.shots, f"{locale.short}-LunarConv.bin.log")
+    with Program(link, locale.lang, log_path=log) as program:
+        found = show_error_box(program, Window(program), "abc")
+        title = found[0].name if found else None
+        run.check(f"{locale.short} started as LunarConv.bin, the box's title is Lunarconv",
+                  title == "Lunarconv", f"title {title!r}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the lunarconv executable")
@@ -515,7 +681,13 @@ def main():
                ("click then type", check_click_then_type),
                ("calendar and wheel", check_calendar_and_wheel),
                ("error boxes", check_error_boxes)]
+    groups += [("window role and copy", check_window_role_and_copy),
+               ("desktop keys", check_desktop_keys),
+               ("box language and font", check_box_language_and_font)]
     runs = [(locale, name, group) for locale in locales for name, group in groups]
+    runs += [(locale, "box language and font", check_box_language_and_font)
+             for locale in BOX_LOCALES if not arguments.locale or locale.lang in arguments.locale]
+    runs += [(locale, "box title", check_box_title_of_another_executable) for locale in locales[:1]]
     # The window's place does not depend on the locale: one is enough.
     runs += [(locale, "screen place", check_screen_place) for locale in locales[:1]]
     try:

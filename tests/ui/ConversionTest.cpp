@@ -1,17 +1,22 @@
 // The two conversions, driven by clicks and typing, and the message boxes of their failures.
 #include "FormDriver.h"
 
+#include "ui/Application.h"
 #include "ui/DateTimePicker.h"
+#include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -32,6 +37,17 @@ constexpr double kOneMillisecond = 1.0 / 86'400'000;
 
 double TimeOfDay(double value) { return value - static_cast<long long>(value); }
 
+// The faces that draw a text in a font, in the order of the text.
+QStringList FacesOf(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) faces += run.rawFont().familyName();
+    return faces;
+}
+
 }  // namespace
 
 class ConversionTest : public QObject {
@@ -51,6 +67,7 @@ class ConversionTest : public QObject {
         QVERIFY(box.Shown);
         // A message too long to show whole is shown in part, and whole in the details.
         QCOMPARE(box.DetailedText.isEmpty() ? box.Text : box.DetailedText, message);
+        QCOMPARE(box.ReadText, box.Text);  // as plain text, whatever it holds
         QVERIFY(box.BoxOnScreen);
         QVERIFY(box.OkButtonOnScreen);
         QCOMPARE(box.Title, QStringLiteral("lunarconv"));
@@ -73,6 +90,7 @@ private slots:
         // As Qt names it when started as "lunarconv".
         QCoreApplication::setApplicationName(QStringLiteral("lunarconv"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        SetUpApplication();
     }
 
     void init() {
@@ -223,6 +241,8 @@ private slots:
         QTest::newRow("empty") << "" << "8" << QStringLiteral("'' is not a valid integer value.");
         QTest::newRow("year refused before month") << "" << "abc" << NotAnInteger("");
         QTest::newRow("month refused after year") << "91" << "abc" << NotAnInteger("abc");
+        QTest::newRow("markup") << "<b>x</b>" << "8" << NotAnInteger("<b>x</b>");
+        QTest::newRow("markup of a character") << "&lt;9" << "8" << NotAnInteger("&lt;9");
     }
 
     void integerTexts() {
@@ -272,18 +292,20 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("year");     // the edit's text after the paste
+        QTest::addColumn<int>("caretAfter");   // where the caret stands after the paste
         QTest::addColumn<QString>("message");  // empty: accepted as the year 90
         const QString none;
-        QTest::newRow("line break behind") << "" << 0 << "90\n" << "90" << none;
-        QTest::newRow("Windows line break, then more") << "" << 0 << "90\r\nabc" << "90" << none;
-        QTest::newRow("line break in front") << "" << 0 << "\n90" << "" << NotAnInteger("");
-        QTest::newRow("into the middle") << "0" << 0 << "9\n5" << "90" << none;
+        QTest::newRow("line break behind") << "" << 0 << "90\n" << "90" << 2 << none;
+        QTest::newRow("Windows line break, then more") << "" << 0 << "90\r\nabc" << "90" << 2 << none;
+        QTest::newRow("line break in front") << "" << 0 << "\n90" << "" << 0 << NotAnInteger("");
+        QTest::newRow("into the middle") << "0" << 0 << "9\n5" << "90" << 1 << none;
         QTest::newRow("NUL inside") << "" << 0 << QStringLiteral("9") + QChar(0) + "1" << QStringLiteral("9") + QChar(0) + "1"
-                                    << NotAnInteger(QStringLiteral("9") + QChar(0) + "1");
+                                    << 3 << NotAnInteger(QStringLiteral("9") + QChar(0) + "1");
         const QString nines(30'000, u'9');
-        QTest::newRow("30,000 digits") << "" << 0 << nines << nines << NotAnInteger(nines);
+        QTest::newRow("30,000 digits") << "" << 0 << nines << nines << 30'000 << NotAnInteger(nines);
         const QString lines = QStringLiteral("9 ").repeated(20'000);
-        QTest::newRow("40,000 characters in short words") << "" << 0 << lines << lines << NotAnInteger(lines);
+        QTest::newRow("40,000 characters in short words") << "" << 0 << lines << lines << 40'000
+                                                           << NotAnInteger(lines);
     }
 
     void pastedYear() {
@@ -297,6 +319,7 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(form->edLunarYear, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->edLunarYear->text(), year);
+        QTEST(form->edLunarYear->cursorPosition(), "caretAfter");
         if (message.isEmpty()) {
             ExpectSuccess(form->btnToGregorian);
             QCOMPARE(PickerDate(*form), QDate(2001, 6, 1));
@@ -305,28 +328,61 @@ private slots:
         }
     }
 
-    // Qt's own texts follow the user's language: the box's button among them.
+    // Qt's own texts follow the user's language: the box's button among them. Hong Kong and
+    // Macau, which Qt does not translate for, take Taiwan's Traditional Chinese.
     void okButtonInTheUsersLanguage_data() {
-        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("ok");
-        QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
-                               << "確定";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "OK";
-        QTest::newRow("C") << QLocale::c() << "OK";
+        QTest::newRow("zh_TW") << "zh_TW" << "確定";
+        QTest::newRow("zh_HK") << "zh_HK" << "確定";
+        QTest::newRow("zh_MO") << "zh_MO" << "確定";
+        QTest::newRow("zh_CN") << "zh_CN" << "确定";
+        QTest::newRow("en_US") << "en_US" << "OK";
+        QTest::newRow("C") << "C" << "OK";
     }
 
     void okButtonInTheUsersLanguage() {
-        QFETCH(QLocale, locale);
+        QFETCH(QString, locale);
         QFETCH(QString, ok);
-        QLocale::setDefault(locale);
-        form = std::make_unique<TForm1>();  // loads the translations of the locale
-        form->show();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::unique_ptr<QTranslator> translation = QtTranslation(QLocale(locale));
+        if (translation) QCoreApplication::installTranslator(translation.get());  // until it is deleted
         TypeInto(form->edLunarYear, QStringLiteral("abc"));
         const SeenMessageBox box = ClickAndCloseMessageBox(form->btnToGregorian);
         QVERIFY(box.Shown);
         QCOMPARE(box.OkText, ok);
         QCOMPARE(box.Text, NotAnInteger(QStringLiteral("abc")));
+    }
+
+    // The box's title is the application's, which Qt takes from the executable's file name.
+    void boxTitleFromTheExecutable_data() {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("lunarconv") << "lunarconv" << "lunarconv";
+        QTest::newRow("LunarConv.bin") << "LunarConv.bin" << "Lunarconv";
+        QTest::newRow("lunarconv.bin") << "lunarconv.bin" << "lunarconv";
+    }
+
+    void boxTitleFromTheExecutable() {
+        QFETCH(QString, executable);
+        QCoreApplication::setApplicationName(executable);
+        TypeInto(form->edLunarYear, QStringLiteral("abc"));
+        const SeenMessageBox box = ClickAndCloseMessageBox(form->btnToGregorian);
+        QCoreApplication::setApplicationName(QStringLiteral("lunarconv"));
+        QVERIFY(box.Shown);
+        QTEST(box.Title, "title");
+    }
+
+    // The box draws its Chinese in the window's face and size, and its Latin letters in a
+    // face where they are not all of one width.
+    void boxInTheWindowsFont() {
+        ShowOnPicker(QDate(2012, 1, 1));
+        const SeenMessageBox box = ClickAndCloseMessageBox(form->btnToLunar);
+        QVERIFY(box.Shown);
+        QCOMPARE(box.TextFont.pixelSize(), form->font().pixelSize());
+        QCOMPARE(FacesOf(box.TextFont, QStringLiteral("農曆")), FacesOf(form->font(), QStringLiteral("農曆")));
+        const QFontMetrics metrics(box.TextFont);
+        QVERIFY2(metrics.horizontalAdvance(QStringLiteral("iiii")) < metrics.horizontalAdvance(QStringLiteral("WWWW")),
+                 qPrintable(FacesOf(box.TextFont, QStringLiteral("iW")).join(u',')));
     }
 
     void namesAndLeapBoxUntouchedByToGregorian() {

@@ -50,6 +50,12 @@ SeenMessageBox ClickAndCloseMessageBox(QAbstractButton* button) {
             seen.Shown = true;
             seen.Title = box->windowTitle();
             seen.Text = box->text();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                // Qt reads a label that shows markup as the text that the markup gives.
+                if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label))
+                    seen.ReadText = read->text(QAccessible::Name);
+                seen.TextFont = label->font();
+            }
             seen.Icon = box->icon();
             seen.ButtonCount = static_cast<int>(box->buttons().size());
             seen.HasOkButton = box->button(QMessageBox::Ok) != nullptr;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTimeEdit>
+#include <QFont>
 #include <QMessageBox>
 #include <QPoint>
 #include <QRect>
@@ -30,6 +31,8 @@ char* toString(const FormState& state);  // for QCOMPARE's failure messages
 struct SeenMessageBox {
     bool Shown = false;
     QString Title, Text;
+    QString ReadText;                // the message as shown and as a screen reader reads it
+    QFont TextFont;                  // the message's font
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     int ButtonCount = 0;
     bool HasOkButton = false;

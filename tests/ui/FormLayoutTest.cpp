@@ -1,17 +1,21 @@
 // The window at start: its place, controls, texts, font, keyboard and accessible names.
 #include "FormDriver.h"
 
+#include "ui/Application.h"
 #include "ui/DateTimePicker.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScrollBar>
@@ -39,7 +43,18 @@ class FormLayoutTest : public QObject {
 
     std::unique_ptr<TForm1> form;
 
+    // Drags the mouse over the whole of a label's text, as a person selects it.
+    static void DragOver(QLabel* label) {
+        const int y = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, y));
+        QTest::mouseMove(label, QPoint(label->width() / 2, y));
+        QTest::mouseMove(label, QPoint(label->width() - 1, y));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, y));
+    }
+
 private slots:
+    void initTestCase() { SetUpApplication(); }
+
     void init() {
         form = std::make_unique<TForm1>();
         form->show();
@@ -60,11 +75,35 @@ private slots:
         QVERIFY(!QApplication::windowIcon().isNull());
     }
 
+    // A window smaller than its controls gets the scroll bars it needs, and scrolled to their
+    // ends shows every control whole: 轉西曆 at the bottom, the animal's label at the right.
+    void scrollBarsWhenSmallerThanTheControls_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("narrower and shorter") << QSize(300, 120) << true << true;
+        QTest::newRow("shorter only") << QSize(577, 150) << false << true;
+        QTest::newRow("narrower only") << QSize(400, 220) << true << false;
+    }
+
     void scrollBarsWhenSmallerThanTheControls() {
-        form->resize(300, 120);
-        QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
-        QVERIFY(form->verticalScrollBar()->isVisible());
+        QFETCH(QSize, size);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+        QTRY_COMPARE(form->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(form->verticalScrollBar()->isVisible(), vertical);
         QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
+        form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
+        form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+        for (QWidget* control : {static_cast<QWidget*>(form->btnToGregorian), static_cast<QWidget*>(form->lblHoroscope)}) {
+            const QRect shown(control->mapTo(form->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(form->viewport()->rect().contains(shown), qPrintable(control->objectName()));
+        }
+        // A click on 轉西曆 where it shows reaches it.
+        const QPoint middle = form->btnToGregorian->mapTo(form.get(), form->btnToGregorian->rect().center());
+        QCOMPARE(form->childAt(middle), form->btnToGregorian);
     }
 
     void controls_data() {
@@ -171,6 +210,9 @@ private slots:
             QTest::addRow("%s keypad Enter", edit) << edit << int(Qt::Key_Enter);
             QTest::addRow("%s Esc", edit) << edit << int(Qt::Key_Escape);
         }
+        // Esc closes nothing in the main window, wherever the focus is.
+        for (const char* control : {"btnToLunar", "btnToGregorian", "chkLeapMonth"})
+            QTest::addRow("%s Esc", control) << control << int(Qt::Key_Escape);
     }
 
     void enterAndEscapePressNoButton() {
@@ -243,6 +285,69 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    // The desktop's keys that end a program close the window, from any control.
+    void desktopKeysCloseTheWindow_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QKeySequence>("keys");
+        for (const char* control : {"DateTimePicker1", "edLunarYear", "btnToLunar", "chkLeapMonth"}) {
+            QTest::addRow("%s Ctrl+Q", control) << control << QKeySequence(Qt::ControlModifier | Qt::Key_Q);
+            QTest::addRow("%s Ctrl+W", control) << control << QKeySequence(Qt::ControlModifier | Qt::Key_W);
+        }
+    }
+
+    void desktopKeysCloseTheWindow() {
+        QFETCH(QString, control);
+        QFETCH(QKeySequence, keys);
+        auto* target = form->findChild<QWidget*>(control);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keySequence(target, keys);
+        QVERIFY(!form->isVisible());
+    }
+
+    // The top level is announced as a window named by its title.
+    void announcedAsAWindow() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("中西曆轉換"));
+    }
+
+    // The results can be selected with the mouse and copied with Ctrl+C or the context menu.
+    void resultLabelsCopy_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byMenu");
+        const QList<QPair<const char*, const char*>> results = {
+            {"lblYearName", "壬午"}, {"lblMonthName", "八月"}, {"lblDayName", "初四"}, {"lblHoroscope", "馬"}};
+        for (const auto& [label, text] : results) {
+            QTest::addRow("%s Ctrl+C", label) << label << text << false;
+            QTest::addRow("%s menu", label) << label << text << true;
+        }
+    }
+
+    void resultLabelsCopy() {
+        QFETCH(QString, label);
+        QFETCH(bool, byMenu);
+        QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
+        auto* shown = form->findChild<QLabel*>(label);
+        QGuiApplication::clipboard()->clear();
+        DragOver(shown);
+        QTEST(shown->selectedText(), "text");
+        if (byMenu) {
+            const QPoint at = shown->rect().center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, shown->mapToGlobal(at));
+            QApplication::sendEvent(shown, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+            QVERIFY(copy && copy->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        }
+        QTEST(QGuiApplication::clipboard()->text(), "text");
+        QVERIFY(!(shown->focusPolicy() & Qt::TabFocus));
     }
 
     void resultLabelsAreReadAsTheyShow() {

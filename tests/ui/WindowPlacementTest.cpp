@@ -1,29 +1,63 @@
-// Where the window starts: at 261, 107 when it fits there, else as near to it as keeps the
-// window, its frame included, whole on the screen. Run on screens of several sizes and
-// scale factors.
+// The program's start as main runs it: the window shown in its normal state at 261, 107 when
+// it fits there, else as near to it as keeps the window, its frame included, whole on the
+// screen; the program ends with status 0 once the window is closed. Run on screens of
+// several sizes and scale factors.
+#include "ui/Application.h"
 #include "ui/Unit1.h"
 
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What the window was like once it was up, read while the program ran.
+struct SeenAtStart {
+    bool Active = false;
+    Qt::WindowStates State;
+    QRect Frame, Screen;
+    QSize ClientSize;
+    bool ClosedByCtrlW = false;
+};
+
+}  // namespace
 
 class WindowPlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsWholeOnItsScreen() {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QRect screen = form.screen()->availableGeometry();
-        const QRect frame = form.frameGeometry();
-        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
-                                                        .arg(frame.x()).arg(frame.y())
-                                                        .arg(frame.width()).arg(frame.height())
-                                                        .arg(screen.width()).arg(screen.height())));
-        const bool fits = frame.width() <= screen.right() + 1 - 261;
-        QCOMPARE(frame.left(), fits ? 261 : screen.right() + 1 - frame.width());
+    void initTestCase() { SetUpApplication(); }
+
+    void startsWholeOnItsScreenAndEndsWhenClosed() {
+        SeenAtStart seen;
+        QTimer once;  // runs inside the event loop that RunApplication starts
+        once.setSingleShot(true);
+        connect(&once, &QTimer::timeout, [&seen] {
+            seen.Active = Form1 && QTest::qWaitForWindowActive(Form1);
+            if (!Form1) return;
+            seen.State = Form1->windowState();
+            seen.Frame = Form1->frameGeometry();
+            seen.Screen = Form1->screen()->availableGeometry();
+            seen.ClientSize = Form1->viewport()->size();
+            QTest::keyClick(Form1, Qt::Key_W, Qt::ControlModifier);
+            seen.ClosedByCtrlW = !Form1->isVisible();
+            if (!seen.ClosedByCtrlW) Form1->close();  // else the run would never end
+        });
+        once.start(0);
+        QCOMPARE(RunApplication(), 0);
+        QVERIFY(seen.Active);
+        QCOMPARE(seen.State, Qt::WindowNoState);
+        const QRect& frame = seen.Frame;
+        QVERIFY2(seen.Screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
+                                                             .arg(frame.x()).arg(frame.y())
+                                                             .arg(frame.width()).arg(frame.height())
+                                                             .arg(seen.Screen.width()).arg(seen.Screen.height())));
+        const bool fits = frame.width() <= seen.Screen.right() + 1 - 261;
+        QCOMPARE(frame.left(), fits ? 261 : seen.Screen.right() + 1 - frame.width());
         QCOMPARE(frame.top(), 107);
-        QCOMPARE(form.viewport()->size(), QSize(577, 200));
+        QCOMPARE(seen.ClientSize, QSize(577, 200));
+        QVERIFY(seen.ClosedByCtrlW);
+        QCOMPARE(Form1, nullptr);  // the window is gone with the run
     }
 };
 

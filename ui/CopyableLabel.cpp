@@ -1,0 +1,36 @@
+#include "ui/CopyableLabel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+void ShowCopyMenu(QLabel* label, QPoint at) {
+    auto* menu = new QMenu(label);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own text for the item, as its edits show it, so that it is translated with them.
+    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setShortcut(QKeySequence::Copy);  // shown beside the item
+    copy->setEnabled(!label->text().isEmpty());
+    QObject::connect(copy, &QAction::triggered, label, [label] {
+        QGuiApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText() : label->text());
+    });
+    menu->popup(label->mapToGlobal(at));
+}
+
+}  // namespace
+
+void MakeCopyable(QLabel* label) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // and Ctrl+C once clicked
+    label->setFocusPolicy(Qt::ClickFocus);
+    // Qt's label offers a context menu only for links.
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label,
+                     [label](QPoint at) { ShowCopyMenu(label, at); });
+}

@@ -1,0 +1,9 @@
+// Labels whose text the user can copy: selected with the mouse, then Ctrl+C or the context
+// menu's Copy. They take the focus on a click only, so they stay out of the Tab order.
+#pragma once
+
+class QLabel;
+
+// Makes `label` copyable. Its context menu's Copy (in the user's language where Qt has a
+// translation) copies the selected text, or the whole text when none is selected.
+void MakeCopyable(QLabel* label);
