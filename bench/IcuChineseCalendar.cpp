@@ -29,7 +29,7 @@ void Check(UErrorCode status, const char* what) {
 
 TIcuChineseCalendar::TIcuChineseCalendar() {
     UErrorCode status = U_ZERO_ERROR;
-    auto* zone = new icu::SimpleTimeZone(static_cast<int32_t>(kUtcOffset), icu::UnicodeString(u"UTC+08"));
+    const icu::SimpleTimeZone zone(static_cast<int32_t>(kUtcOffset), icu::UnicodeString(u"UTC+08"));
     calendar_.reset(icu::Calendar::createInstance(zone, icu::Locale("zh_TW@calendar=chinese"), status));
     Check(status, "icu::Calendar::createInstance");
 }

@@ -54,7 +54,7 @@ void IcuToGregorian(TIcuChineseCalendar& icu, const TLunarYmd& date) {
 void BM_Engine_GregorianToLunar_PerCall(benchmark::State& state) {
     const auto& days = GregorianSpread();
     std::size_t i = 0;
-    for (auto _ : state) EngineToLunar(days[i++ & (kSpread - 1)]);
+    for ([[maybe_unused]] auto _ : state) EngineToLunar(days[i++ & (kSpread - 1)]);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -62,14 +62,14 @@ void BM_Icu_GregorianToLunar_PerCall(benchmark::State& state) {
     const auto& days = GregorianSpread();
     TIcuChineseCalendar icu;
     std::size_t i = 0;
-    for (auto _ : state) IcuToLunar(icu, days[i++ & (kSpread - 1)]);
+    for ([[maybe_unused]] auto _ : state) IcuToLunar(icu, days[i++ & (kSpread - 1)]);
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Engine_LunarToGregorian_PerCall(benchmark::State& state) {
     const auto& dates = LunarSpread();
     std::size_t i = 0;
-    for (auto _ : state) EngineToGregorian(dates[i++ & (kSpread - 1)]);
+    for ([[maybe_unused]] auto _ : state) EngineToGregorian(dates[i++ & (kSpread - 1)]);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -77,13 +77,13 @@ void BM_Icu_LunarToGregorian_PerCall(benchmark::State& state) {
     const auto& dates = LunarSpread();
     TIcuChineseCalendar icu;
     std::size_t i = 0;
-    for (auto _ : state) IcuToGregorian(icu, dates[i++ & (kSpread - 1)]);
+    for ([[maybe_unused]] auto _ : state) IcuToGregorian(icu, dates[i++ & (kSpread - 1)]);
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Engine_GregorianToLunar_AllDays(benchmark::State& state) {
     const auto& days = GregorianDays();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const Platform::TDateTime day : days) EngineToLunar(day);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.size()));
 }
@@ -91,14 +91,14 @@ void BM_Engine_GregorianToLunar_AllDays(benchmark::State& state) {
 void BM_Icu_GregorianToLunar_AllDays(benchmark::State& state) {
     const auto& days = GregorianDays();
     TIcuChineseCalendar icu;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const Platform::TDateTime day : days) IcuToLunar(icu, day);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.size()));
 }
 
 void BM_Engine_LunarToGregorian_AllDates(benchmark::State& state) {
     const auto& dates = LunarDates();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const TLunarYmd& date : dates) EngineToGregorian(date);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(dates.size()));
 }
@@ -106,7 +106,7 @@ void BM_Engine_LunarToGregorian_AllDates(benchmark::State& state) {
 void BM_Icu_LunarToGregorian_AllDates(benchmark::State& state) {
     const auto& dates = LunarDates();
     TIcuChineseCalendar icu;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const TLunarYmd& date : dates) IcuToGregorian(icu, date);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(dates.size()));
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -27,10 +26,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
             seen_ = true;
-            // Runs after the paint event and the flush of the frame that it belongs to.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // Handled after the paint event and the flush of the frame that it belongs to.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        QCoreApplication::exit(0);
+        return true;
     }
 
 private:
