@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 constexpr char kSetDateFailedMessage[] = "Failed to set calendar date or time";
@@ -136,6 +137,7 @@ bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
         if (!entry_) BeginEntry();
+        keysOfEntry_ += u'\b';
         entry_->Erase();
         ShowEntry();
         return true;
@@ -144,14 +146,20 @@ bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
     const QChar c = event.text().front();
     if (c.isDigit()) {
         if (!entry_) BeginEntry();
-        entry_->TypeDigit(c.digitValue());
+        keysOfEntry_ += c;
+        if (!entry_->TypeDigit(c.digitValue())) RetakeAsWholeDate();
         ShowEntry();
         return true;
     }
     if (IsSeparator(c)) {
-        if (entry_ && entry_->TypeSeparator() == TDateEntry::TSeparatorResult::LastFieldDone)
+        if (!entry_) return true;
+        keysOfEntry_ += u'/';
+        // A separator past the last field ends the typing, unless what was typed makes no
+        // date there and reads as a whole date typed over a later field.
+        const bool lastFieldDone = entry_->TypeSeparator() == TDateEntry::TSeparatorResult::LastFieldDone;
+        if (lastFieldDone && (Takes(entry_->Date()) || !RetakeAsWholeDate()))
             FinishEntry();
-        else if (entry_)
+        else
             ShowEntry();
         return true;
     }
@@ -174,12 +182,32 @@ void TDateTimePicker::BeginEntry() {
         if (start >= spans[i].Start && start + length <= spans[i].Start + spans[i].Length) field = static_cast<int>(i);
     dateBeforeEntry_ = date();
     entry_.emplace(parts_, dateBeforeEntry_, field, field < 0);
+    keysOfEntry_.clear();
+    entryFromLaterField_ = field > 0;
+}
+
+bool TDateTimePicker::RetakeAsWholeDate() {
+    if (!entryFromLaterField_) return false;
+    TDateEntry whole(parts_, dateBeforeEntry_, 0, true);
+    for (const QChar key : keysOfEntry_) {
+        if (key == u'\b')
+            whole.Erase();
+        else if (key.isDigit() ? !whole.TypeDigit(key.digitValue())
+                               : whole.TypeSeparator() == TDateEntry::TSeparatorResult::LastFieldDone)
+            return false;  // no whole date either: the keys stay with the field selected
+    }
+    entry_.emplace(std::move(whole));
+    entryFromLaterField_ = false;
+    return true;
+}
+
+bool TDateTimePicker::Takes(const QDate& date) const {
+    return date.isValid() && date >= minimumDate() && date <= maximumDate();
 }
 
 void TDateTimePicker::ShowEntry() {
     const QDate typed = entry_->Date();
-    const bool takes = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
-    setDate(takes ? typed : dateBeforeEntry_);  // shows Qt's text of it
+    setDate(Takes(typed) ? typed : dateBeforeEntry_);  // shows Qt's text of it
     setCurrentSectionIndex(entry_->Field());    // for Qt's moves between the fields
     TDateEntry::TFieldSpan selected;
     if (entry_->Spoiled()) {

@@ -68,6 +68,12 @@ private:
     bool IsSeparator(QChar c) const;
     // An entry that replaces the one field selected, or else the whole date.
     void BeginEntry();
+    // An entry begun at a later field that meets a key it cannot take (a digit too many,
+    // a separator past a last field that makes no date) was a whole date typed over that field: its keys
+    // are taken again from the first field, unless they make no whole date either.
+    bool RetakeAsWholeDate();
+    // Whether the picker takes a typed date: a real one within its range.
+    bool Takes(const QDate& date) const;
     // Shows the entry and sets its date, or the date held before it while it makes none.
     void ShowEntry();
     // Shows the date again as Qt does, with the field of the entry selected.
@@ -85,4 +91,6 @@ private:
     // The date being typed, if any, and the date held when the typing began.
     std::optional<TDateEntry> entry_;
     QDate dateBeforeEntry_;
+    QString keysOfEntry_;  // digits, '/' for any separator, '\b' for an erase
+    bool entryFromLaterField_ = false;
 };

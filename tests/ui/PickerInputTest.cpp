@@ -41,13 +41,15 @@ QWidget* CalendarPopup(TDateTimePicker* picker) {
 }
 
 // The ways a person selects in the picker before typing a whole date.
-enum class Selecting { FirstField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
+enum class Selecting { FirstField, SecondField, LastField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
 
 constexpr struct {
     Selecting way;
     const char* name;
 } kSelectings[] = {
     {Selecting::FirstField, "first field"},
+    {Selecting::SecondField, "second field (Ctrl+Right)"},
+    {Selecting::LastField, "last field (Ctrl+Right twice)"},
     {Selecting::Nothing, "nothing (End)"},
     {Selecting::CtrlA, "Ctrl+A"},
     {Selecting::TripleClick, "triple click"},
@@ -64,6 +66,13 @@ void Select(TDateTimePicker* picker, Selecting way) {
     switch (way) {
         case Selecting::FirstField:
             break;  // as the window opens
+        case Selecting::SecondField:
+            Press(Qt::Key_Right, Qt::ControlModifier);
+            break;
+        case Selecting::LastField:
+            Press(Qt::Key_Right, Qt::ControlModifier);
+            Press(Qt::Key_Right, Qt::ControlModifier);
+            break;
         case Selecting::Nothing:
             Press(Qt::Key_End);
             break;
@@ -269,6 +278,35 @@ private slots:
         QCOMPARE(FocusedControl(), QStringLiteral("edLunarYear"));
         QCOMPARE(picker->date(), date);
         QCOMPARE(picker->text(), QLocale(locale).toString(date, picker->displayFormat()));
+    }
+
+    // With one field selected, what is typed replaces that field and goes on to the fields
+    // after it; the date held gives the fields before it.
+    void typedFromAField_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("selecting");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("date");
+        const int second = int(Selecting::SecondField), last = int(Selecting::LastField);
+        QTest::newRow("zh_TW, the day") << "zh_TW" << last << "25" << QDate(2002, 9, 25);
+        QTest::newRow("zh_TW, the day ended by a separator") << "zh_TW" << last << "5/" << QDate(2002, 9, 5);
+        QTest::newRow("zh_TW, month and day") << "zh_TW" << second << "6/21" << QDate(2002, 6, 21);
+        QTest::newRow("zh_TW, month and day, a separator after") << "zh_TW" << second << "6/21/" << QDate(2002, 6, 21);
+        QTest::newRow("en_US, the day") << "en_US" << second << "25" << QDate(2002, 9, 25);
+        QTest::newRow("en_US, day and year") << "en_US" << second << "5/1999" << QDate(1999, 9, 5);
+        QTest::newRow("de_DE, month and year") << "de_DE" << second << "2.2000" << QDate(2000, 2, 10);
+    }
+
+    void typedFromAField() {
+        QFETCH(QString, locale);
+        QFETCH(int, selecting);
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        ShowForm(QLocale(locale));
+        Select(picker, Selecting(selecting));
+        Type(keys);
+        Press(Qt::Key_Tab);
+        QCOMPARE(picker->date(), date);
     }
 
     // Keys that do not make a date leave the date that the picker held before the typing;
