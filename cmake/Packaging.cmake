@@ -1,20 +1,55 @@
-# The Debian package: cpack -G DEB in the build folder gives lunarconv_<version>_amd64.deb,
-# installing under /usr.
+# The Debian package: cpack -G DEB in the build folder gives lunarconv_<version>_<arch>.deb
+# (arch as dpkg --print-architecture says), installing under /usr.
 include(GNUInstallDirs)
 
+# Debian's hardening flags, as dpkg-buildflags gives them with every hardening feature on
+# (stack protector, _FORTIFY_SOURCE, full RELRO with BIND_NOW; g++ makes PIE by default),
+# for the program and the code it is made of, in the optimised build types the package is
+# made from. The optimisation and debugging flags stay those of the build type.
+find_program(LUNARCONV_DPKG_BUILDFLAGS dpkg-buildflags)
+if(LUNARCONV_DPKG_BUILDFLAGS)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+              ${LUNARCONV_DPKG_BUILDFLAGS} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^-(g|O.*)$")
+    set(debian_${kind} ${flags})
+  endforeach()
+  set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  foreach(target lunarcalendar lunarconv_ui lunarconv)
+    target_compile_options(${target} PRIVATE "$<${optimised}:${debian_CPPFLAGS};${debian_CXXFLAGS}>")
+  endforeach()
+  target_link_options(lunarconv PRIVATE "$<${optimised}:${debian_LDFLAGS}>")
+endif()
+
+# Stripped as Debian's dh_strip does: besides the symbols, the .comment and .note sections
+# (the compiler's version notes), which a packaged program does not need.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lunarconv\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lunarconv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# Debian wants the changelog and the manual page compressed with gzip -n (no timestamp).
-foreach(source packaging/changelog packaging/lunarconv.1)
+# Debian wants the changelog, the manual page and documents of more than 4 kB compressed
+# with gzip -n (no timestamp).
+foreach(source packaging/changelog packaging/lunarconv.1 README.md)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
     COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source} VERBATIM)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-                                         ${CMAKE_CURRENT_BINARY_DIR}/lunarconv.1.gz)
+                                         ${CMAKE_CURRENT_BINARY_DIR}/lunarconv.1.gz
+                                         ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lunarconv)
@@ -32,8 +67,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Ming face draws every character of the window; Qt's translations give the error
-# box's standard button its Chinese text.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n")
+# The libraries come from dpkg-shlibdeps. The rest is recommended, as Debian's own Qt packages
+# do: libqt6core6 recommends Qt's translations (they give the error box's standard button
+# its Chinese text; without them it reads "OK"), and Debian's programs recommend or suggest
+# fonts rather than depend on them (the Ming face draws every character of the window;
+# another CJK font that the desktop has will do). qt6-wayland lets the window run natively
+# on a Wayland desktop instead of through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)
