@@ -110,7 +110,8 @@ bool TDateTimePicker::event(QEvent* event) {
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
             const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-            QWidget::focusNextPrevChild(forward);
+            // Past QDateTimeEdit's own, which would walk through the date's fields.
+            QWidget::focusNextPrevChild(forward);  // NOLINT(bugprone-parent-virtual-call)
             event->accept();
             return true;
         }

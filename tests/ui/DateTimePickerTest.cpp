@@ -116,10 +116,10 @@ private slots:
             QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() - 8, picker.height() / 2));
         auto* calendar = picker.findChild<QCalendarWidget*>();
         QVERIFY(calendar);
-        QTRY_VERIFY(calendar->window()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return calendar->window()->isVisible(); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!calendar->window()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !calendar->window()->isVisible(); }));
         QCOMPARE(picker.date(), QDate(2002, 9, 10));
     }
 

@@ -91,9 +91,9 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
         form->resize(size);
-        QTRY_COMPARE(form->size(), size);
-        QTRY_COMPARE(form->horizontalScrollBar()->isVisible(), horizontal);
-        QTRY_COMPARE(form->verticalScrollBar()->isVisible(), vertical);
+        QVERIFY(QTest::qWaitFor([&] { return form->size() == size; }));
+        QVERIFY(QTest::qWaitFor([&] { return form->horizontalScrollBar()->isVisible() == horizontal; }));
+        QVERIFY(QTest::qWaitFor([&] { return form->verticalScrollBar()->isVisible() == vertical; }));
         QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
         form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
         form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
@@ -151,7 +151,7 @@ private slots:
 
     void controlsKeepPlaceOnResize() {
         form->resize(800, 500);
-        QTRY_COMPARE(form->viewport()->size(), QSize(800, 500));
+        QVERIFY(QTest::qWaitFor([&] { return form->viewport()->size() == QSize(800, 500); }));
         QCOMPARE(form->btnToLunar->geometry(), QRect(204, 16, 75, 25));
         QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
         QCOMPARE(form->btnToGregorian->geometry(), QRect(296, 92, 75, 25));

@@ -466,12 +466,12 @@ private slots:
         Press(Qt::Key(openKey), Qt::KeyboardModifiers(openModifiers));
         QWidget* popup = CalendarPopup(picker);
         QVERIFY(popup);
-        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return popup->isVisible(); }));
         QCOMPARE(picker->date(), QDate(2002, 9, 10));  // opening changes nothing
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
         Press(Qt::Key(closeKey));
-        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !popup->isVisible(); }));
         QCOMPARE(picker->date(), date);
         QCOMPARE(FocusedControl(), QStringLiteral("DateTimePicker1"));
     }
@@ -479,7 +479,7 @@ private slots:
     void calendarByMouse() {
         QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 8, picker->height() / 2));
         auto* calendar = picker->findChild<QCalendarWidget*>();
-        QTRY_VERIFY(calendar->window()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return calendar->window()->isVisible(); }));
         // The cell of the 25th of the month shown: the first "25" after its "1".
         auto* days = calendar->findChild<QTableView*>();
         QModelIndex day25;
@@ -493,7 +493,7 @@ private slots:
             }
         QVERIFY(day25.isValid());
         QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(day25).center());
-        QTRY_VERIFY(!calendar->window()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !calendar->window()->isVisible(); }));
         QCOMPARE(picker->date(), QDate(2002, 9, 25));
     }
 
