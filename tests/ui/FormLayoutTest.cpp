@@ -342,7 +342,13 @@ private slots:
             QVERIFY(menu);
             auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
             QVERIFY(copy && copy->isEnabled());
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+            // The pointer moves along the item first, as a hand does: Qt 6.8's menu takes a
+            // release near where it opened only after a few moves (else it is the release of
+            // the click that opened it).
+            const QRect item = menu->actionGeometry(copy);
+            for (int x = item.left() + 2; x < item.right(); x += item.width() / 10)
+                QTest::mouseMove(menu, QPoint(x, item.center().y()));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, item.center());
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         }
