@@ -28,6 +28,7 @@ void CompareGregorianToLunar(TIcuChineseCalendar& icu) {
         try {
             LunarCalendar::GregorianToLunar(day, engine.Year, engine.Month, engine.Day);
         } catch (const Platform::Exception&) {
+            engine = {0, 0, 0};  // a day the engine refuses: compared as no date
         }
         const TLunarYmd other = icu.ToLunar(day);
         const bool same = engine == other;
@@ -63,6 +64,7 @@ void CompareLunarToGregorian(TIcuChineseCalendar& icu) {
         try {
             engine = LunarCalendar::LunarToGregorian(date.Year, date.Month, date.Day);
         } catch (const Platform::Exception&) {
+            engine = 0;  // a date the engine refuses: compared as no date
         }
         const Platform::TDateTime other = icu.ToGregorian(date);
         if (engine == other) continue;

@@ -137,18 +137,18 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
 bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
-        if (!entry_) BeginEntry();
+        TDateEntry& entry = entry_ ? *entry_ : BeginEntry();
         keysOfEntry_ += u'\b';
-        entry_->Erase();
+        entry.Erase();
         ShowEntry();
         return true;
     }
     if (event.text().size() != 1) return false;
     const QChar c = event.text().front();
     if (c.isDigit()) {
-        if (!entry_) BeginEntry();
+        TDateEntry& entry = entry_ ? *entry_ : BeginEntry();
         keysOfEntry_ += c;
-        if (!entry_->TypeDigit(c.digitValue())) RetakeAsWholeDate();
+        if (!entry.TypeDigit(c.digitValue())) RetakeAsWholeDate();
         ShowEntry();
         return true;
     }
@@ -175,16 +175,16 @@ bool TDateTimePicker::IsSeparator(QChar c) const {
     return false;
 }
 
-void TDateTimePicker::BeginEntry() {
+TDateEntry& TDateTimePicker::BeginEntry() {
     const std::vector<TDateEntry::TFieldSpan> spans = TDateEntry::FieldSpans(parts_, date());
     const int start = lineEdit()->selectionStart(), length = lineEdit()->selectionLength();
     int field = -1;
     for (size_t i = 0; i < spans.size() && length > 0; ++i)
         if (start >= spans[i].Start && start + length <= spans[i].Start + spans[i].Length) field = static_cast<int>(i);
     dateBeforeEntry_ = date();
-    entry_.emplace(parts_, dateBeforeEntry_, field, field < 0);
     keysOfEntry_.clear();
     entryFromLaterField_ = field > 0;
+    return entry_.emplace(parts_, dateBeforeEntry_, field, field < 0);
 }
 
 bool TDateTimePicker::RetakeAsWholeDate() {
@@ -207,15 +207,17 @@ bool TDateTimePicker::Takes(const QDate& date) const {
 }
 
 void TDateTimePicker::ShowEntry() {
-    const QDate typed = entry_->Date();
+    if (!entry_) return;
+    const TDateEntry& entry = *entry_;
+    const QDate typed = entry.Date();
     setDate(Takes(typed) ? typed : dateBeforeEntry_);  // shows Qt's text of it
-    setCurrentSectionIndex(entry_->Field());    // for Qt's moves between the fields
+    setCurrentSectionIndex(entry.Field());            // for Qt's moves between the fields
     TDateEntry::TFieldSpan selected;
-    if (entry_->Spoiled()) {
-        selected = TDateEntry::FieldSpans(parts_, date())[static_cast<size_t>(entry_->Field())];
+    if (entry.Spoiled()) {
+        selected = TDateEntry::FieldSpans(parts_, date())[static_cast<size_t>(entry.Field())];
     } else {
-        ShowText(entry_->Text());
-        selected = entry_->Selection();
+        ShowText(entry.Text());
+        selected = entry.Selection();
     }
     const QSignalBlocker quiet(lineEdit());
     if (selected.Length > 0)

@@ -67,7 +67,7 @@ private:
     bool TypeKey(const QKeyEvent& event);
     bool IsSeparator(QChar c) const;
     // An entry that replaces the one field selected, or else the whole date.
-    void BeginEntry();
+    TDateEntry& BeginEntry();
     // An entry begun at a later field that meets a key it cannot take (a digit too many,
     // a separator past a last field that makes no date) was a whole date typed over that field: its keys
     // are taken again from the first field, unless they make no whole date either.

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -41,7 +42,7 @@ QWidget* CalendarPopup(TDateTimePicker* picker) {
 }
 
 // The ways a person selects in the picker before typing a whole date.
-enum class Selecting { FirstField, SecondField, LastField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
+enum class Selecting : std::uint8_t { FirstField, SecondField, LastField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
 
 constexpr struct {
     Selecting way;
