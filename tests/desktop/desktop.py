@@ -189,9 +189,9 @@ def read_node(accessible):
     except NotImplementedError:
         rect = Rect(0, 0, 0, 0)
     children = [read_node(child) for child in accessible if child is not None]
-    # The role's name from its enum ("push button"): AT-SPI's own names change between
-    # releases (2.56 calls a push button "button").
-    role = accessible.getRole().value_nick.replace("-", " ")
+    # AT-SPI 2.56 (Debian 13) names a push button "button"; the checks use the older name.
+    role = accessible.getRoleName()
+    role = "push button" if role == "button" else role
     node = Node(role, accessible.name or "", text, rect,
                 states.contains(pyatspi.STATE_FOCUSABLE), states.contains(pyatspi.STATE_FOCUSED),
                 states.contains(pyatspi.STATE_CHECKED), children)
