@@ -1,0 +1,73 @@
+#include "ui/Announcement.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void Announce(QWidget* source, const QString& text) {
+    if (!source || !QAccessible::isActive()) return;
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+// Before Qt 6.8 there is no announcement event. A screen reader speaks a notification when
+// it is shown, so the text is put on a small label of the window that reports the role
+// Notification, shown and soon hidden again (so that a review of the window skips it).
+namespace {
+
+constexpr char kAnnouncerName[] = "lunarconvAnnouncer";
+constexpr int kShownMilliseconds = 1000;
+
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* NotificationFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->objectName() == QLatin1String(kAnnouncerName)) return new NotificationAccessible(label);
+    return nullptr;
+}
+
+QLabel* AnnouncerOf(QWidget* window) {
+    if (auto* label = window->findChild<QLabel*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly))
+        return label;
+    static const bool installed = [] {
+        QAccessible::installFactory(NotificationFactory);
+        return true;
+    }();
+    (void)installed;
+    auto* label = new QLabel(window);
+    label->setObjectName(QLatin1String(kAnnouncerName));
+    label->setGeometry(0, 0, 1, 1);
+    label->hide();
+    auto* timer = new QTimer(label);
+    timer->setSingleShot(true);
+    timer->setInterval(kShownMilliseconds);
+    QObject::connect(timer, &QTimer::timeout, label, &QWidget::hide);
+    return label;
+}
+
+}  // namespace
+
+void Announce(QWidget* source, const QString& text) {
+    if (!source || !QAccessible::isActive()) return;
+    QLabel* label = AnnouncerOf(source->window());
+    label->hide();  // shown anew, so that the same text is spoken again
+    label->setText(text);
+    label->show();
+    label->findChild<QTimer*>()->start();
+}
+
+#endif
