@@ -5,7 +5,7 @@
 // calendar as computed by the Calendrical Calculations algorithm (see
 // tests/data/chinese-calendar-years-1911-2012.tsv).
 // The corrected records (ROC years 5, 19, 21, 22, 32, 42 and 78), what each changes and
-// why: README.md, "Corrections to the printed year table", the one list of them.
+// why: docs/year-table.md, the one list of them.
 //
 // Record format, nine decimal digits:
 //   1-2  leap month: the regular month (2..10) that the leap month follows; 13 for none

@@ -34,22 +34,27 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
-install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lunarconv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
 # Debian wants the changelog, the manual page and documents of more than 4 kB compressed
-# with gzip -n (no timestamp).
-foreach(source packaging/changelog packaging/lunarconv.1 README.md)
-  get_filename_component(name ${source} NAME)
-  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
-    COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
+# with gzip -n (no timestamp); the documents are all compressed, whatever their size, so that
+# their names do not change with it. The user's documents are the README and the pages on
+# using the window and on the year table (the manual page names both pages); the pages for
+# developers stay in the source tree. The docs/ folder is kept, as the README's links name it.
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(compressed_docs)
+foreach(source packaging/changelog packaging/lunarconv.1 README.md docs/using.md docs/year-table.md)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/package-docs/${source}.gz)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${output}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source} VERBATIM)
+  list(APPEND compressed_docs ${output})
 endforeach()
-add_custom_target(package_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-                                         ${CMAKE_CURRENT_BINARY_DIR}/lunarconv.1.gz
-                                         ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz)
+add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
+set(docs ${CMAKE_CURRENT_BINARY_DIR}/package-docs)
+install(FILES ${docs}/packaging/changelog.gz ${docs}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${docs}/docs/using.md.gz ${docs}/docs/year-table.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${docs}/packaging/lunarconv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lunarconv)
