@@ -18,7 +18,6 @@
 #include <QLocale>
 
 #include <optional>
-#include <vector>
 
 // The date value's calendar day as a QDate; an invalid QDate outside years 1..9999.
 QDate DateTimeToQDate(Platform::TDateTime value);
@@ -65,15 +64,10 @@ private:
 
     // Typing: false for a key that is not typing, which ends the entry and goes to Qt.
     bool TypeKey(const QKeyEvent& event);
-    bool IsSeparator(QChar c) const;
-    // An entry that replaces the one field selected, or else the whole date.
-    TDateEntry& BeginEntry();
-    // An entry begun at a later field that meets a key it cannot take (a digit too many,
-    // a separator past a last field that makes no date) was a whole date typed over that field: its keys
-    // are taken again from the first field, unless they make no whole date either.
-    bool RetakeAsWholeDate();
-    // Whether the picker takes a typed date: a real one within its range.
-    bool Takes(const QDate& date) const;
+    // An entry over the date held, from what is selected in the text.
+    void BeginEntry();
+    // The dates that the picker takes.
+    TDateRange Range() const;
     // Shows the entry and sets its date, or the date held before it while it makes none.
     void ShowEntry();
     // Shows the date again as Qt does, with the field of the entry selected.
@@ -87,10 +81,7 @@ private:
     QDate dateBeforeCalendar_;
     Platform::TDateTime timeOfDay_ = 0;
     // The pieces of the shown text, from the display format.
-    std::vector<TDateEntry::TPart> parts_;
-    // The date being typed, if any, and the date held when the typing began.
+    TDateFormat format_;
+    // The date being typed, if any.
     std::optional<TDateEntry> entry_;
-    QDate dateBeforeEntry_;
-    QString keysOfEntry_;  // digits, '/' for any separator, '\b' for an erase
-    bool entryFromLaterField_ = false;
 };
