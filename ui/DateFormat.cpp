@@ -10,11 +10,13 @@ int ValueOf(TDateField field, const QDate& date) {
 
 QString Padded(int value, int width) { return QString::number(value).rightJustified(width, u'0'); }
 
-// Text that Qt would read as a pattern, or as a quote, must be quoted.
-QString QuotedIfNeeded(const QString& text) {
+// Text as Qt reads it back: each quote doubled, and text with letters, which Qt could read
+// as fields, quoted. Text of quotes alone stays unquoted: Qt reads four quotes as two.
+QString Written(const QString& text) {
+    QString written = QString(text).replace(u'\'', QStringLiteral("''"));
     for (const QChar c : text)
-        if (c.isLetter() || c == u'\'') return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
-    return text;
+        if (c.isLetter()) return u'\'' + written + u'\'';
+    return written;
 }
 
 }  // namespace
@@ -34,7 +36,12 @@ std::vector<TDatePart> TDateFormat::PartsOf(const QString& qtFormat) {
     };
     for (qsizetype i = 0; i < qtFormat.size();) {
         const QChar c = qtFormat[i];
-        if (c == u'\'') {  // quoted text; '' stands for one quote
+        if (c == u'\'' && i + 1 < qtFormat.size() && qtFormat[i + 1] == u'\'') {  // '' for one quote
+            addLiteral(QStringLiteral("'"));
+            i += 2;
+            continue;
+        }
+        if (c == u'\'') {  // quoted text, in which '' stands for one quote too
             qsizetype end = i + 1;
             QString text;
             while (end < qtFormat.size()) {
@@ -47,7 +54,7 @@ std::vector<TDatePart> TDateFormat::PartsOf(const QString& qtFormat) {
                     break;
                 }
             }
-            addLiteral(i + 1 == end && end < qtFormat.size() ? QStringLiteral("'") : text);
+            addLiteral(text);
             i = end + 1;
             continue;
         }
@@ -73,7 +80,7 @@ QString TDateFormat::QtFormat() const {
     QString format;
     for (const TDatePart& part : parts_) {
         if (!part.IsField) {
-            format += QuotedIfNeeded(part.Literal);
+            format += Written(part.Literal);
             continue;
         }
         const QChar letter = part.Field == TDateField::Year ? u'y' : part.Field == TDateField::Month ? u'M' : u'd';

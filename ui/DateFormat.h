@@ -31,15 +31,15 @@ QString PartText(const TDatePart& part, const QDate& date);
 
 class TDateFormat {
 public:
-    // Reads a format in Qt's grammar: y, M and d runs are fields, quoted text ('' for a quote)
-    // and any other character stand for themselves. The weekday's name (ddd, dddd), which no
-    // locale's short format holds, is kept as text.
     TDateFormat() = default;  // no fields
+    // Reads a format as Qt does: y, M and d runs are fields; '' is a quote, and quoted text
+    // (in which '' is a quote too) and any other character stand for themselves. The
+    // weekday's name (ddd, dddd), which no locale's short format holds, is kept as text.
     explicit TDateFormat(const QString& qtFormat);
     explicit TDateFormat(std::vector<TDatePart> parts);
 
     const std::vector<TDatePart>& Parts() const { return parts_; }
-    // The format written again in Qt's grammar, text with letters or quotes quoted.
+    // The format written again in Qt's grammar, which Qt reads as these parts.
     QString QtFormat() const;
 
     // The fields in the order shown.
