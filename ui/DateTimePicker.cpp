@@ -1,10 +1,14 @@
 #include "ui/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
+#include "ui/PastedDate.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -46,6 +50,7 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
     // The wheel must not take the focus, nor change the date of a picker scrolled past.
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
+    setAcceptDrops(true);  // Qt's spin box refuses drops on its text
 }
 
 void TDateTimePicker::EnsureCalendar() {
@@ -109,6 +114,11 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
         return;
     }
     FinishEntry();
+    if (event->matches(QKeySequence::Paste)) {  // Ctrl+V, Shift+Insert
+        TakePastedText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
     const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
     if (event->key() == Qt::Key_F4 || altDown) {
         ShowCalendar();
@@ -145,6 +155,14 @@ void TDateTimePicker::BeginEntry() {
 }
 
 TDateRange TDateTimePicker::Range() const { return {minimumDate(), maximumDate()}; }
+
+void TDateTimePicker::TakePastedText(const QString& text) {
+    FinishEntry();
+    const QDate pasted = PastedDate(text, format_, Range());
+    if (!pasted.isValid()) return;
+    setDate(pasted);
+    SelectSection(currentSectionIndex());
+}
 
 void TDateTimePicker::ShowEntry() {
     if (!entry_) return;
@@ -198,6 +216,19 @@ void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
 }
 
+void TDateTimePicker::dragEnterEvent(QDragEnterEvent* event) {
+    // Only a text that writes a date may be dropped: the pointer shows it.
+    if (event->mimeData()->hasText() && PastedDate(event->mimeData()->text(), format_, Range()).isValid())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TDateTimePicker::dropEvent(QDropEvent* event) {
+    TakePastedText(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendarPopup_) {
         if (event->type() == QEvent::Show) dateBeforeCalendar_ = date();
@@ -208,6 +239,13 @@ bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
         FinishEntry();
+    // The middle button pastes the primary selection, where the platform has one.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        TakePastedText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
     // A click on the text selects the field under the pointer, so that typing replaces it.
     // The caret was placed by the press; a drag that selected text is left as it is.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&

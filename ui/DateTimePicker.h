@@ -5,7 +5,9 @@
 //
 // It behaves as a desktop date picker does under the keyboard and the mouse: a date typed
 // in the order shown sets that date, whatever was selected before (TDateEntry), and what
-// makes no date leaves the date held; a click selects the field under the pointer; Alt+Down
+// makes no date leaves the date held; a date pasted (Ctrl+V, Shift+Insert, the middle
+// button) or dropped sets that date when the text writes one (PastedDate), and leaves the
+// date held otherwise; a click selects the field under the pointer; Alt+Down
 // or F4 opens the month calendar, which is built when first opened; only Tab and Shift+Tab
 // leave it; the mouse wheel changes the date only while the picker has the focus.
 #pragma once
@@ -50,6 +52,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Moves between the fields and never out of the picker: Qt calls it for Ctrl+arrows
     // and for a typed separator.
@@ -68,6 +72,8 @@ private:
     void BeginEntry();
     // The dates that the picker takes.
     TDateRange Range() const;
+    // Sets the date of a pasted or dropped text; a text that writes none leaves the date held.
+    void TakePastedText(const QString& text);
     // Shows the entry and sets its date, or the date held before it while it makes none.
     void ShowEntry();
     // Shows the date again as Qt does, with the field of the entry selected.
