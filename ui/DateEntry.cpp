@@ -5,7 +5,7 @@
 
 namespace {
 
-using TField = TDateEntry::TField;
+using TField = TDateField;
 
 constexpr int MaxDigits(TField field) { return field == TField::Year ? 4 : 2; }
 constexpr int Largest(TField field) { return field == TField::Month ? 12 : 31; }
@@ -25,94 +25,85 @@ bool Full(TField field, const QString& digits) {
     return field != TField::Year && digits.size() == 1 && digits.toInt() * 10 > Largest(field);
 }
 
-int ValueOf(TField field, const QDate& date) {
-    return field == TField::Year ? date.year() : field == TField::Month ? date.month() : date.day();
-}
-
-QString Padded(int value, int width) { return QString::number(value).rightJustified(width, u'0'); }
-
 }  // namespace
 
-std::vector<TDateEntry::TPart> TDateEntry::PartsOf(const QString& displayFormat) {
-    std::vector<TPart> parts;
-    auto addLiteral = [&parts](const QString& text) {
-        if (text.isEmpty()) return;
-        if (parts.empty() || parts.back().IsField) parts.push_back({});
-        parts.back().Literal += text;
-    };
-    for (qsizetype i = 0; i < displayFormat.size();) {
-        const QChar c = displayFormat[i];
-        if (c == u'\'') {  // quoted text; '' stands for one quote
-            qsizetype end = i + 1;
-            QString text;
-            while (end < displayFormat.size()) {
-                if (displayFormat[end] != u'\'') {
-                    text += displayFormat[end++];
-                } else if (end + 1 < displayFormat.size() && displayFormat[end + 1] == u'\'') {
-                    text += u'\'';
-                    end += 2;
-                } else {
-                    break;
-                }
-            }
-            addLiteral(i + 1 == end && end < displayFormat.size() ? QStringLiteral("'") : text);
-            i = end + 1;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < displayFormat.size() && displayFormat[i + run] == c) ++run;
-        const bool field = c == u'y' || ((c == u'M' || c == u'd') && run <= 2);
-        if (field) {
-            const TField kind = c == u'y' ? TField::Year : c == u'M' ? TField::Month : TField::Day;
-            parts.push_back({true, kind, kind == TField::Year ? 4 : static_cast<int>(run), {}});
-        } else {
-            addLiteral(displayFormat.mid(i, run));
-        }
-        i += run;
-    }
-    return parts;
+std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar c) {
+    if (c.isDigit()) return TDateKey::Digit(c.digitValue());
+    if (c == u'/' || c == u'-' || c == u'.' || c.isSpace()) return TDateKey::Separator();
+    for (const TDatePart& part : format.Parts())
+        if (!part.IsField && part.Literal.contains(c) && !c.isLetterOrNumber()) return TDateKey::Separator();
+    return std::nullopt;
 }
 
-QString TDateEntry::TextOf(const std::vector<TPart>& parts, const QDate& date) {
-    QString text;
-    for (const TPart& part : parts) text += part.IsField ? Padded(ValueOf(part.Field, date), part.Width) : part.Literal;
-    return text;
-}
+TDateEntry::TDateEntry(const TDateFormat& format, const QDate& held, TFieldSpan selected, TDateRange range)
+    : TDateEntry(format, held, SelectedField(format, held, selected), range) {}
 
-std::vector<TDateEntry::TFieldSpan> TDateEntry::FieldSpans(const std::vector<TPart>& parts, const QDate& date) {
-    std::vector<TFieldSpan> spans;
-    int offset = 0;
-    for (const TPart& part : parts) {
-        const int length =
-            static_cast<int>((part.IsField ? Padded(ValueOf(part.Field, date), part.Width) : part.Literal).size());
-        if (part.IsField) spans.push_back({offset, length});
-        offset += length;
-    }
-    return spans;
-}
-
-TDateEntry::TDateEntry(std::vector<TPart> parts, const QDate& held, int firstField, bool wholeDate)
-    : parts_(std::move(parts)), held_(held), wholeDate_(wholeDate) {
-    for (size_t i = 0; i < parts_.size(); ++i)
-        if (parts_[i].IsField) fieldParts_.push_back(static_cast<int>(i));
-    typed_.resize(fieldParts_.size());
-    first_ = wholeDate || fieldParts_.empty() ? 0 : std::clamp(firstField, 0, FieldCount() - 1);
+TDateEntry::TDateEntry(const TDateFormat& format, const QDate& held, int firstField, TDateRange range)
+    : format_(format), held_(held), range_(range), wholeDate_(firstField < 0), fromLaterField_(firstField > 0) {
+    const int fields = format_.FieldCount();
+    typed_.resize(static_cast<size_t>(fields));
+    first_ = wholeDate_ || fields == 0 ? 0 : std::clamp(firstField, 0, fields - 1);
     current_ = first_;
-    spoiled_ = fieldParts_.empty();
+    spoiled_ = fields == 0;
+}
+
+int TDateEntry::SelectedField(const TDateFormat& format, const QDate& held, TFieldSpan selected) {
+    if (selected.Length <= 0) return -1;
+    const std::vector<TFieldSpan> spans = format.FieldSpans(held);
+    for (size_t i = 0; i < spans.size(); ++i)
+        if (selected.Start >= spans[i].Start && selected.Start + selected.Length <= spans[i].Start + spans[i].Length)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TDateEntry::TResult TDateEntry::Type(TDateKey key) {
+    if (finished_) return TResult::Finished;
+    keys_.push_back(key);
+    switch (key.Kind) {
+        case TDateKey::TKind::Erase:
+            Erase();
+            break;
+        case TDateKey::TKind::Digit:
+            if (!TypeDigit(key.Value)) RetakeAsWholeDate();
+            break;
+        case TDateKey::TKind::Separator:
+            // A separator past the last field ends the typing, unless what was typed makes no
+            // date there and reads as a whole date typed over a later field.
+            if (TypeSeparator() == TSeparatorResult::LastFieldDone &&
+                (range_.Contains(TypedDate()) || !RetakeAsWholeDate()))
+                finished_ = true;
+            break;
+    }
+    return finished_ ? TResult::Finished : TResult::Typing;
+}
+
+bool TDateEntry::RetakeAsWholeDate() {
+    if (!fromLaterField_) return false;
+    TDateEntry whole(format_, held_, -1, range_);
+    for (const TDateKey key : keys_) {
+        if (key.Kind == TDateKey::TKind::Erase)
+            whole.Erase();
+        else if (key.Kind == TDateKey::TKind::Digit ? !whole.TypeDigit(key.Value)
+                                                    : whole.TypeSeparator() == TSeparatorResult::LastFieldDone)
+            return false;  // no whole date either: the keys stay with the field selected
+    }
+    whole.keys_ = std::move(keys_);
+    *this = std::move(whole);
+    return true;
 }
 
 bool TDateEntry::TypeDigit(int digit) {
     if (spoiled_) return false;
     TTyped& field = Typed(current_);
     const QString digits = (field.Typed ? field.Digits : QString()) + QString::number(digit);
-    const TField kind = FieldPart(current_).Field;
+    const TField kind = format_.FieldPart(current_).Field;
     if (lastFieldFull_ || digit < 0 || digit > 9 || !Fits(kind, digits)) {
         spoiled_ = true;
         return false;
     }
     field = {true, digits};
     if (Full(kind, digits)) {
-        if (current_ + 1 < FieldCount())
+        if (current_ + 1 < format_.FieldCount())
             ++current_;
         else
             lastFieldFull_ = true;
@@ -124,7 +115,7 @@ TDateEntry::TSeparatorResult TDateEntry::TypeSeparator() {
     // A separator right after a field that filled up, which moved on to a field with no
     // digits yet, stands for the one already passed.
     if (spoiled_ || Typed(current_).Digits.isEmpty()) return TSeparatorResult::Ignored;
-    if (current_ + 1 == FieldCount()) return TSeparatorResult::LastFieldDone;
+    if (current_ + 1 == format_.FieldCount()) return TSeparatorResult::LastFieldDone;
     ++current_;
     return TSeparatorResult::Moved;
 }
@@ -143,49 +134,61 @@ void TDateEntry::Erase() {
     }
 }
 
-QDate TDateEntry::Date() const {
+QDate TDateEntry::TypedDate() const {
     if (spoiled_) return {};
     int values[3] = {held_.year(), held_.month(), held_.day()};
-    for (int i = 0; i < FieldCount(); ++i) {
+    for (int i = 0; i < format_.FieldCount(); ++i) {
         const TTyped& field = Typed(i);
         if (field.Typed ? field.Digits.isEmpty() : wholeDate_) return {};
-        if (field.Typed) values[static_cast<int>(FieldPart(i).Field)] = field.Digits.toInt();
+        if (field.Typed) values[static_cast<int>(format_.FieldPart(i).Field)] = field.Digits.toInt();
     }
     return QDate(values[0], values[1], values[2]);
+}
+
+QDate TDateEntry::Date() const {
+    const QDate typed = TypedDate();
+    return range_.Contains(typed) ? typed : held_;
 }
 
 QString TDateEntry::ShownField(int field) const {
     if (Typed(field).Typed) return Typed(field).Digits;
     if (wholeDate_) return {};
-    const TPart& part = FieldPart(field);
-    return Padded(ValueOf(part.Field, held_), part.Width);
+    return PartText(format_.FieldPart(field), held_);
 }
 
 // Replacing the whole date, the text ends with the field being typed (and the text after
 // the last field once that has digits).
 bool TDateEntry::Shown(size_t part) const {
     if (!wholeDate_) return true;
+    const int fields = format_.FieldCount();
     int field = 0;
-    while (field < FieldCount() && static_cast<size_t>(fieldParts_[static_cast<size_t>(field)]) < part) ++field;
-    if (field == FieldCount()) return !Typed(field - 1).Digits.isEmpty();
+    while (field < fields && static_cast<size_t>(format_.PartOfField(field)) < part) ++field;
+    if (field == fields) return !Typed(field - 1).Digits.isEmpty();
     return field <= current_;
 }
 
 QString TDateEntry::Text() const {
+    if (spoiled_ || finished_) return format_.TextOf(Date());
+    const std::vector<TDatePart>& parts = format_.Parts();
     QString text;
     int field = 0;
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        if (Shown(i)) text += parts_[i].IsField ? ShownField(field) : parts_[i].Literal;
-        if (parts_[i].IsField) ++field;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (Shown(i)) text += parts[i].IsField ? ShownField(field) : parts[i].Literal;
+        if (parts[i].IsField) ++field;
     }
     return text;
 }
 
-TDateEntry::TFieldSpan TDateEntry::Selection() const {
+TFieldSpan TDateEntry::Selection() const {
+    if (spoiled_ || finished_) {
+        const std::vector<TFieldSpan> spans = format_.FieldSpans(Date());
+        return spans.empty() ? TFieldSpan{} : spans[static_cast<size_t>(current_)];
+    }
+    const std::vector<TDatePart>& parts = format_.Parts();
     int offset = 0, field = 0;
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        if (!parts_[i].IsField) {
-            if (Shown(i)) offset += static_cast<int>(parts_[i].Literal.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i].IsField) {
+            if (Shown(i)) offset += static_cast<int>(parts[i].Literal.size());
             continue;
         }
         const int length = static_cast<int>(ShownField(field).size());

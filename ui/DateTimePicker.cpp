@@ -1,10 +1,14 @@
 #include "ui/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
+#include "ui/PastedDate.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -31,37 +35,22 @@ Platform::TDateTime QDateToDateTime(const QDate& date) {
 }
 
 QString PickerDateFormat(const QLocale& locale) {
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    QString format;
-    for (qsizetype i = 0; i < shortFormat.size();) {
-        const QChar c = shortFormat[i];
-        if (c == u'\'') {  // a quoted literal, copied with its quotes
-            const qsizetype end = shortFormat.indexOf(u'\'', i + 1);
-            const qsizetype next = end < 0 ? shortFormat.size() : end + 1;
-            format += shortFormat.mid(i, next - i);
-            i = next;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < shortFormat.size() && shortFormat[i + run] == c) ++run;
-        if (c == u'y')
-            format += QStringLiteral("yyyy");
-        else if (c == u'M')
-            format += run <= 2 ? shortFormat.mid(i, run) : QStringLiteral("M");  // no month names
-        else
-            format += shortFormat.mid(i, run);
-        i += run;
+    std::vector<TDatePart> parts = TDateFormat(locale.dateFormat(QLocale::ShortFormat)).Parts();
+    for (TDatePart& part : parts) {
+        if (part.IsField && part.Field == TDateField::Year) part.Width = 4;
+        if (part.IsField && part.Field == TDateField::Month && part.Width > 2) part.Width = 1;  // no month names
     }
-    return format;
+    return TDateFormat(std::move(parts)).QtFormat();
 }
 
 TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(PickerDateFormat(QLocale()));
-    parts_ = TDateEntry::PartsOf(displayFormat());
+    format_ = TDateFormat(displayFormat());
     setCalendarPopup(true);
     // The wheel must not take the focus, nor change the date of a picker scrolled past.
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
+    setAcceptDrops(true);  // Qt's spin box refuses drops on its text
 }
 
 void TDateTimePicker::EnsureCalendar() {
@@ -125,6 +114,11 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
         return;
     }
     FinishEntry();
+    if (event->matches(QKeySequence::Paste)) {  // Ctrl+V, Shift+Insert
+        TakePastedText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
     const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
     if (event->key() == Qt::Key_F4 || altDown) {
         ShowCalendar();
@@ -136,89 +130,48 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
 
 bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    std::optional<TDateKey> key;
     if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
-        TDateEntry& entry = entry_ ? *entry_ : BeginEntry();
-        keysOfEntry_ += u'\b';
-        entry.Erase();
+        key = TDateKey::Erase();
+    } else {
+        if (event.text().size() != 1) return false;
+        const QChar c = event.text().front();
+        key = DateKeyOf(format_, c);
+        if (!key) return c.isPrint();  // any other character is refused
+        // A separator with nothing typed begins no entry.
+        if (key->Kind == TDateKey::TKind::Separator && !entry_) return true;
+    }
+    if (!entry_) BeginEntry();
+    if (entry_->Type(*key) == TDateEntry::TResult::Finished)
+        FinishEntry();
+    else
         ShowEntry();
-        return true;
-    }
-    if (event.text().size() != 1) return false;
-    const QChar c = event.text().front();
-    if (c.isDigit()) {
-        TDateEntry& entry = entry_ ? *entry_ : BeginEntry();
-        keysOfEntry_ += c;
-        if (!entry.TypeDigit(c.digitValue())) RetakeAsWholeDate();
-        ShowEntry();
-        return true;
-    }
-    if (IsSeparator(c)) {
-        if (!entry_) return true;
-        keysOfEntry_ += u'/';
-        // A separator past the last field ends the typing, unless what was typed makes no
-        // date there and reads as a whole date typed over a later field.
-        const bool lastFieldDone = entry_->TypeSeparator() == TDateEntry::TSeparatorResult::LastFieldDone;
-        if (lastFieldDone && (Takes(entry_->Date()) || !RetakeAsWholeDate()))
-            FinishEntry();
-        else
-            ShowEntry();
-        return true;
-    }
-    return c.isPrint();  // any other character is refused
-}
-
-bool TDateTimePicker::IsSeparator(QChar c) const {
-    if (c == u'/' || c == u'-' || c == u'.' || c.isSpace()) return true;
-    // The locale's own text between the fields, but not its letters (the "г" of "2002 г.").
-    for (const TDateEntry::TPart& part : parts_)
-        if (!part.IsField && part.Literal.contains(c) && !c.isLetterOrNumber()) return true;
-    return false;
-}
-
-TDateEntry& TDateTimePicker::BeginEntry() {
-    const std::vector<TDateEntry::TFieldSpan> spans = TDateEntry::FieldSpans(parts_, date());
-    const int start = lineEdit()->selectionStart(), length = lineEdit()->selectionLength();
-    int field = -1;
-    for (size_t i = 0; i < spans.size() && length > 0; ++i)
-        if (start >= spans[i].Start && start + length <= spans[i].Start + spans[i].Length) field = static_cast<int>(i);
-    dateBeforeEntry_ = date();
-    keysOfEntry_.clear();
-    entryFromLaterField_ = field > 0;
-    return entry_.emplace(parts_, dateBeforeEntry_, field, field < 0);
-}
-
-bool TDateTimePicker::RetakeAsWholeDate() {
-    if (!entryFromLaterField_) return false;
-    TDateEntry whole(parts_, dateBeforeEntry_, 0, true);
-    for (const QChar key : keysOfEntry_) {
-        if (key == u'\b')
-            whole.Erase();
-        else if (key.isDigit() ? !whole.TypeDigit(key.digitValue())
-                               : whole.TypeSeparator() == TDateEntry::TSeparatorResult::LastFieldDone)
-            return false;  // no whole date either: the keys stay with the field selected
-    }
-    entry_.emplace(std::move(whole));
-    entryFromLaterField_ = false;
     return true;
 }
 
-bool TDateTimePicker::Takes(const QDate& date) const {
-    return date.isValid() && date >= minimumDate() && date <= maximumDate();
+void TDateTimePicker::BeginEntry() {
+    const TFieldSpan selected{lineEdit()->selectionStart(), lineEdit()->selectionLength()};
+    entry_.emplace(format_, date(), selected, Range());
+}
+
+TDateRange TDateTimePicker::Range() const { return {minimumDate(), maximumDate()}; }
+
+void TDateTimePicker::TakePastedText(const QString& text) {
+    FinishEntry();
+    const QDate pasted = PastedDate(text, format_, Range());
+    if (!pasted.isValid()) return;
+    setDate(pasted);
+    SelectSection(currentSectionIndex());
 }
 
 void TDateTimePicker::ShowEntry() {
     if (!entry_) return;
     const TDateEntry& entry = *entry_;
-    const QDate typed = entry.Date();
-    setDate(Takes(typed) ? typed : dateBeforeEntry_);  // shows Qt's text of it
-    setCurrentSectionIndex(entry.Field());            // for Qt's moves between the fields
-    TDateEntry::TFieldSpan selected;
-    if (entry.Spoiled()) {
-        selected = TDateEntry::FieldSpans(parts_, date())[static_cast<size_t>(entry.Field())];
-    } else {
-        ShowText(entry.Text());
-        selected = entry.Selection();
-    }
+    setDate(entry.Date());                  // shows Qt's text of it
+    setCurrentSectionIndex(entry.Field());  // for Qt's moves between the fields
+    // A spoiled entry shows the date held as Qt writes it.
+    if (!entry.Spoiled()) ShowText(entry.Text());
+    const TFieldSpan selected = entry.Selection();
     const QSignalBlocker quiet(lineEdit());
     if (selected.Length > 0)
         lineEdit()->setSelection(selected.Start, selected.Length);
@@ -263,6 +216,19 @@ void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
 }
 
+void TDateTimePicker::dragEnterEvent(QDragEnterEvent* event) {
+    // Only a text that writes a date may be dropped: the pointer shows it.
+    if (event->mimeData()->hasText() && PastedDate(event->mimeData()->text(), format_, Range()).isValid())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TDateTimePicker::dropEvent(QDropEvent* event) {
+    TakePastedText(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendarPopup_) {
         if (event->type() == QEvent::Show) dateBeforeCalendar_ = date();
@@ -273,6 +239,13 @@ bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
         FinishEntry();
+    // The middle button pastes the primary selection, where the platform has one.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        TakePastedText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
     // A click on the text selects the field under the pointer, so that typing replaces it.
     // The caret was placed by the press; a drag that selected text is left as it is.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&

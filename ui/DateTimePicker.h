@@ -5,7 +5,9 @@
 //
 // It behaves as a desktop date picker does under the keyboard and the mouse: a date typed
 // in the order shown sets that date, whatever was selected before (TDateEntry), and what
-// makes no date leaves the date held; a click selects the field under the pointer; Alt+Down
+// makes no date leaves the date held; a date pasted (Ctrl+V, Shift+Insert, the middle
+// button) or dropped sets that date when the text writes one (PastedDate), and leaves the
+// date held otherwise; a click selects the field under the pointer; Alt+Down
 // or F4 opens the month calendar, which is built when first opened; only Tab and Shift+Tab
 // leave it; the mouse wheel changes the date only while the picker has the focus.
 #pragma once
@@ -18,7 +20,6 @@
 #include <QLocale>
 
 #include <optional>
-#include <vector>
 
 // The date value's calendar day as a QDate; an invalid QDate outside years 1..9999.
 QDate DateTimeToQDate(Platform::TDateTime value);
@@ -51,6 +52,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Moves between the fields and never out of the picker: Qt calls it for Ctrl+arrows
     // and for a typed separator.
@@ -65,15 +68,12 @@ private:
 
     // Typing: false for a key that is not typing, which ends the entry and goes to Qt.
     bool TypeKey(const QKeyEvent& event);
-    bool IsSeparator(QChar c) const;
-    // An entry that replaces the one field selected, or else the whole date.
-    TDateEntry& BeginEntry();
-    // An entry begun at a later field that meets a key it cannot take (a digit too many,
-    // a separator past a last field that makes no date) was a whole date typed over that field: its keys
-    // are taken again from the first field, unless they make no whole date either.
-    bool RetakeAsWholeDate();
-    // Whether the picker takes a typed date: a real one within its range.
-    bool Takes(const QDate& date) const;
+    // An entry over the date held, from what is selected in the text.
+    void BeginEntry();
+    // The dates that the picker takes.
+    TDateRange Range() const;
+    // Sets the date of a pasted or dropped text; a text that writes none leaves the date held.
+    void TakePastedText(const QString& text);
     // Shows the entry and sets its date, or the date held before it while it makes none.
     void ShowEntry();
     // Shows the date again as Qt does, with the field of the entry selected.
@@ -87,10 +87,7 @@ private:
     QDate dateBeforeCalendar_;
     Platform::TDateTime timeOfDay_ = 0;
     // The pieces of the shown text, from the display format.
-    std::vector<TDateEntry::TPart> parts_;
-    // The date being typed, if any, and the date held when the typing began.
+    TDateFormat format_;
+    // The date being typed, if any.
     std::optional<TDateEntry> entry_;
-    QDate dateBeforeEntry_;
-    QString keysOfEntry_;  // digits, '/' for any separator, '\b' for an erase
-    bool entryFromLaterField_ = false;
 };

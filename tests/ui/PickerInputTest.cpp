@@ -8,13 +8,17 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QHash>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <cstdint>
 #include <memory>
@@ -105,6 +109,59 @@ void Select(TDateTimePicker* picker, Selecting way) {
             Press(Qt::Key_Backspace);
             break;
     }
+}
+
+// The ways a person pastes a text into the picker.
+enum class Pasting : std::uint8_t { CtrlV, ShiftInsert, MiddleButton, Drop };
+
+constexpr struct {
+    Pasting way;
+    const char* name;
+} kPastings[] = {
+    {Pasting::CtrlV, "Ctrl+V"},
+    {Pasting::ShiftInsert, "Shift+Insert"},
+    {Pasting::MiddleButton, "middle button"},
+    {Pasting::Drop, "drop"},
+};
+
+// Pastes `text` into the picker as a person does: from the clipboard by keys, from the
+// primary selection by the middle button, or by dragging it over the picker and dropping it
+// there, where the window finds the widget under the pointer that takes drops. Whether the
+// picker took the drag: for the other ways, true.
+bool Paste(TDateTimePicker* picker, Pasting way, const QString& text) {
+    switch (way) {
+        case Pasting::CtrlV:
+            QGuiApplication::clipboard()->setText(text);
+            Press(Qt::Key_V, Qt::ControlModifier);
+            return true;
+        case Pasting::ShiftInsert:
+            QGuiApplication::clipboard()->setText(text);
+            Press(Qt::Key_Insert, Qt::ShiftModifier);
+            return true;
+        case Pasting::MiddleButton: {
+            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+            QWidget* edit = PickerTextEdit(picker);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+            return true;
+        }
+        case Pasting::Drop: {
+            QMimeData data;
+            data.setText(text);
+            QWidget* window = picker->window();
+            const QPoint at = picker->mapTo(window, picker->rect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window->windowHandle(), &enter);
+            if (!enter.isAccepted()) {
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(window->windowHandle(), &leave);
+                return false;
+            }
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window->windowHandle(), &drop);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The numbers of a text, in their order: {2002, 9, 10} for "2002/09/10".
@@ -389,6 +446,68 @@ private slots:
         Type(QStringLiteral("5"));
         QCOMPARE(picker->date(), QDate(2002, 9, 5));
         QCOMPARE(picker->text(), QStringLiteral("2002/9/5"));
+    }
+
+    // Backspace erases the last digit typed, back across the fields, or the field clicked.
+    void erasing_data() {
+        QTest::addColumn<bool>("dayClicked");  // else all selected by Ctrl+A
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("the last digit of a whole date") << false << "2001/6/21\b5" << QDate(2001, 6, 25);
+        QTest::newRow("the day clicked, erased twice") << true << "\b\b5" << QDate(2002, 9, 5);
+    }
+
+    void erasing() {
+        QFETCH(bool, dayClicked);
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        if (dayClicked)
+            QTest::mouseClick(PickerTextEdit(picker), Qt::LeftButton, {},
+                              PickerFieldCenter(picker, QDateTimeEdit::DaySection));
+        else
+            Press(Qt::Key_A, Qt::ControlModifier);
+        Type(keys);
+        QCOMPARE(picker->date(), date);
+        Press(Qt::Key_Tab);
+        QCOMPARE(picker->date(), date);
+        QCOMPARE(picker->text(), QLocale().toString(date, picker->displayFormat()));
+    }
+
+    // A pasted or dropped text that writes a date sets it, over whatever was selected, and the
+    // picker tells of the change; any other text leaves the date held.
+    void pasted_data() {
+        QTest::addColumn<int>("pasting");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        const QDate held(2002, 9, 10);
+        for (const auto& pasting : kPastings) {
+            const auto row = [&](const char* what) { return &QTest::addRow("%s, %s", pasting.name, what); };
+            *row("ISO 8601") << int(pasting.way) << "2001-06-21" << QDate(2001, 6, 21);
+            *row("as shown, a line break after") << int(pasting.way) << "1999/12/31\n" << QDate(1999, 12, 31);
+            *row("ROC year") << int(pasting.way) << "民國90年6月21日" << QDate(2001, 6, 21);
+            *row("30 February") << int(pasting.way) << "2001-02-30" << held;
+            *row("words") << int(pasting.way) << "next Tuesday" << held;
+        }
+    }
+
+    void pasted() {
+        QFETCH(int, pasting);
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        const auto way = Pasting(pasting);
+        if (way == Pasting::MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no primary selection");
+        const QDate held = picker->date();
+        const QSignalSpy changes(picker, &QDateTimeEdit::dateChanged);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        const bool dragTaken = Paste(picker, way, text);
+        QCOMPARE(dragTaken, way != Pasting::Drop || date != held);
+        QCOMPARE(picker->date(), date);
+        QCOMPARE(changes.count(), date != held ? 1 : 0);
+        QCOMPARE(picker->text(), QLocale().toString(date, picker->displayFormat()));
+        QCOMPARE(FocusedControl(), QStringLiteral("DateTimePicker1"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(picker->date(), date);
     }
 
     // Separators and Ctrl+arrows move between the fields and never out of the picker.
