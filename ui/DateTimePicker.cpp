@@ -1,8 +1,9 @@
 #include "ui/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
+#include "ui/DropDownAccessibility.h"
+#include "ui/LunarMonthCalendar.h"
 
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -66,11 +67,11 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
 
 void TDateTimePicker::EnsureCalendar() {
     if (calendarPopup_) return;
-    auto* calendar = new QCalendarWidget;
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto* calendar = new TLunarMonthCalendar;
     setCalendarWidget(calendar);  // Qt puts it in its popup window now
     calendarPopup_ = calendar->parentWidget();
     calendarPopup_->installEventFilter(this);
+    MarkAsDropDown(calendarPopup_, QStringLiteral("月曆"));
 }
 
 Platform::TDateTime TDateTimePicker::DateTime() const {
