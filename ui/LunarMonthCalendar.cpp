@@ -96,7 +96,8 @@ QString SpokenDay(const QDate& date) {
     const LunarCalendar::TLunarYmd lunar = LunarCalendar::LunarOfDay(DayNumberOf(date));
     const bool leap = lunar.Month < 0;
     const auto month = size_t(leap ? -lunar.Month : lunar.Month);
-    text += QStringLiteral("，農曆") + Text(leap ? LunarCalendar::LeapMonthNames[month] : LunarCalendar::MonthNames[month]) +
+    text += QStringLiteral("，農曆") +
+            Text(leap ? LunarCalendar::LeapMonthNames[month] : LunarCalendar::MonthNames[month]) +
             Text(LunarCalendar::DayNames[size_t(lunar.Day)]);
     const TLunarDayText shown = LunarCalendar::LunarDayText(DayNumberOf(date));
     if (shown.Kind == TLunarDayTextKind::Festival) text += QStringLiteral(" ") + Text(shown.Text);
@@ -162,10 +163,10 @@ QFont TLunarMonthCalendar::LunarFont() const {
 QSize TLunarMonthCalendar::minimumSizeHint() const {
     const QSize plain = QCalendarWidget::minimumSizeHint();
     const QFontMetrics number(font()), lunar(LunarFont());
-    const int cellWidth = std::max({lunar.horizontalAdvance(QStringLiteral("閏十月")),
-                                    lunar.horizontalAdvance(QStringLiteral("十二月")),
-                                    number.horizontalAdvance(QStringLiteral("30"))}) +
-                          4 * kPadding;
+    const int cellWidth =
+        std::max({lunar.horizontalAdvance(QStringLiteral("閏十月")), lunar.horizontalAdvance(QStringLiteral("十二月")),
+                  number.horizontalAdvance(QStringLiteral("30"))}) +
+        4 * kPadding;
     const int cellHeight = number.height() + lunar.height() + 3 * kPadding;
     const int weekdayHeight = number.height() + 2 * kPadding;
     const auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
@@ -200,12 +201,13 @@ void TLunarMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate 
     const int top = rect.top() + std::max(0, (rect.height() - numberHeight - lunarHeight - kPadding) / 2);
     painter->setFont(numberFont);
     painter->setPen(colours.Number);
-    painter->drawText(QRect(rect.left(), top, rect.width(), numberHeight), Qt::AlignCenter, QString::number(date.day()));
+    painter->drawText(QRect(rect.left(), top, rect.width(), numberHeight), Qt::AlignCenter,
+                      QString::number(date.day()));
     if (lunar.Kind != TLunarDayTextKind::None) {
         painter->setFont(lunarFont);
         painter->setPen(festival ? colours.Festival : colours.Lunar);
-        painter->drawText(QRect(rect.left(), top + numberHeight + kPadding, rect.width(), lunarHeight),
-                          Qt::AlignCenter, Text(lunar.Text));
+        painter->drawText(QRect(rect.left(), top + numberHeight + kPadding, rect.width(), lunarHeight), Qt::AlignCenter,
+                          Text(lunar.Text));
     }
     if (selected && hasFocus()) {
         painter->setPen(QPen(colours.Number, 1, Qt::DotLine));
