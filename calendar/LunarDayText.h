@@ -30,6 +30,15 @@ inline constexpr std::array<TLunarFestival, 8> kLunarFestivals = {{
 // The last day of month 12, whether it has 29 days or 30.
 inline constexpr std::string_view kNewYearsEve = "除夕";
 
+// No year of the table has a leap month after month 12, so the year's last day is the last
+// day of its regular month 12.
+constexpr bool NoLeapMonthEndsAYear() {
+    for (const TDecodedLunarYear& year : DecodedLunarYears)
+        if (year.LeapMonth == 12) return false;
+    return true;
+}
+static_assert(NoLeapMonthEndsAYear());
+
 // Every festival falls on a day that every month has (a month has 29 or 30 days), so every
 // year has each of them once; the table runs in calendar order.
 constexpr bool FestivalsAreInOrder() {

@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -145,7 +144,7 @@ private slots:
     void coloursAreReadable_data() {
         QTest::addColumn<QPalette>("palette");
         QTest::newRow("light") << QPalette(Qt::white);
-        QTest::newRow("Fusion's") << QApplication::style()->standardPalette();
+        QTest::newRow("the style's own") << QApplication::style()->standardPalette();
         QTest::newRow("dark") << DarkPalette();
     }
 
