@@ -67,7 +67,7 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
 
 void TDateTimePicker::EnsureCalendar() {
     if (calendarPopup_) return;
-    auto* calendar = new TLunarMonthCalendar;
+    auto* calendar = new TLunarMonthCalendar(this);  // with the picker's font from the start
     setCalendarWidget(calendar);  // Qt puts it in its popup window now
     calendarPopup_ = calendar->parentWidget();
     calendarPopup_->installEventFilter(this);

@@ -96,6 +96,23 @@ void PressArrow(QDateEdit* picker) {
     QCoreApplication::sendEvent(picker, &press);
 }
 
+// The two measured phases, kept out of line so that callgrind can count each of them
+// (--toggle-collect='*OpenCalendar*').
+[[gnu::noinline]] double OpenCalendar(QDateEdit* picker, DaysPaintWatcher& watcher) {
+    const Clock::time_point start = Clock::now();
+    PressArrow(picker);
+    watcher.Wait();
+    return MsSince(start);
+}
+
+[[gnu::noinline]] double PageDown(QWidget* focused, DaysPaintWatcher& watcher) {
+    const Clock::time_point start = Clock::now();
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &pageDown);
+    watcher.Wait();
+    return MsSince(start);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -124,20 +141,13 @@ int main(int argc, char* argv[]) {
 
     DaysPaintWatcher watcher;
     app.installEventFilter(&watcher);
-    const Clock::time_point openStart = Clock::now();
-    PressArrow(picker);
-    watcher.Wait();
-    const double openMs = MsSince(openStart);
+    const double openMs = OpenCalendar(picker, watcher);
 
     std::vector<double> pageDowns;
     for (int i = 0; i < kPageDowns; ++i) {
         QWidget* focused = QApplication::focusWidget();
         if (!focused) break;
-        const Clock::time_point start = Clock::now();
-        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QCoreApplication::sendEvent(focused, &pageDown);
-        watcher.Wait();
-        pageDowns.push_back(MsSince(start));
+        pageDowns.push_back(PageDown(focused, watcher));
     }
     if (pageDowns.empty()) {
         std::fprintf(stderr, "the calendar took no key\n");
