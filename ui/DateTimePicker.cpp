@@ -267,8 +267,11 @@ void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendarPopup_) {
         if (event->type() == QEvent::Show) dateBeforeCalendar_ = date();
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            // Quietly: the calendar would announce the day it returns to as a move of its own.
+            const QSignalBlocker quiet(calendarWidget());
             setDate(dateBeforeCalendar_);  // the popup closes itself
+        }
         return false;
     }
     if (watched == lineEdit() &&

@@ -235,6 +235,7 @@ void TLunarMonthCalendar::showEvent(QShowEvent* event) {
     DayTable(this)->selectionModel()->blockSignals(false);
     DayTable(this)->viewport()->update();  // the table missed the moves made while hidden
     QCalendarWidget::showEvent(event);
+    ShowYearCaption();  // the date may have been set quietly
     pageChanged_ = false;
     AnnounceSelectedDay();
 }

@@ -152,6 +152,9 @@ private slots:
             << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
                            "2002年10月 壬午年 馬，2002年10月11日 星期五，農曆九月初六",
                            "2002年9月 壬午年 馬，2002年9月11日 星期三，農曆八月初五"};
+        // Escape gives the picker back its date: no move of the calendar to announce.
+        QTest::newRow("Right, Escape") << QList<int>{Qt::Key_Right, Qt::Key_Escape}
+                                       << QStringList{opened, "2002年9月11日 星期三，農曆八月初五"};
     }
 
     void daysAreSpoken() {
@@ -159,8 +162,8 @@ private slots:
         QFETCH(QStringList, spoken);
         QVERIFY(OpenCalendar());
         for (const int key : keys) Press(Qt::Key(key));
+        QVERIFY(!Popup()->isVisible() || CloseCalendar());
         QCOMPARE(events.Announcements, spoken);
-        QVERIFY(CloseCalendar());
     }
 };
 
