@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -228,7 +229,10 @@ void TLunarMonthCalendar::AnnounceSelectedDay() {
                (caption.isEmpty() ? QString() : QStringLiteral(" ") + caption) + QStringLiteral("，") + text;
     }
     pageChanged_ = false;
-    Announce(this, text);
+    // On behalf of the control that the calendar drops down from: a window that is hidden
+    // and shown again (the calendar's popup) would show the last announcement again with it.
+    QWidget* popup = window();
+    Announce(popup != this && popup->parentWidget() ? popup->parentWidget() : this, text);
 }
 
 void TLunarMonthCalendar::showEvent(QShowEvent* event) {
@@ -237,7 +241,11 @@ void TLunarMonthCalendar::showEvent(QShowEvent* event) {
     QCalendarWidget::showEvent(event);
     ShowYearCaption();  // the date may have been set quietly
     pageChanged_ = false;
-    AnnounceSelectedDay();
+    // Once the window is shown whole: an announcement made while its children are being
+    // shown would be shown, and spoken, twice.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) AnnounceSelectedDay();
+    });
 }
 
 void TLunarMonthCalendar::hideEvent(QHideEvent* event) {

@@ -60,7 +60,9 @@ class CalendarScreenReaderTest : public QObject {
 
     bool OpenCalendar() {
         Press(Qt::Key_Down, Qt::AltModifier);
-        return Popup() && QTest::qWaitFor([&] { return Popup()->isVisible(); });
+        const bool opened = Popup() && QTest::qWaitFor([&] { return Popup()->isVisible(); });
+        QTest::qWait(1);  // for what the calendar does once shown
+        return opened;
     }
 
     bool CloseCalendar() {
@@ -140,7 +142,7 @@ private slots:
     }
 
     void daysAreSpoken_data() {
-        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("keys");  // with their modifiers
         QTest::addColumn<QStringList>("spoken");
         const QString opened = QStringLiteral("2002年9月10日 星期二，農曆八月初四");
         QTest::newRow("opening") << QList<int>{} << QStringList{opened};
@@ -152,6 +154,8 @@ private slots:
             << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
                            "2002年10月 壬午年 馬，2002年10月11日 星期五，農曆九月初六",
                            "2002年9月 壬午年 馬，2002年9月11日 星期三，農曆八月初五"};
+        QTest::newRow("Escape, Alt+Down: opened again")
+            << QList<int>{Qt::Key_Escape, int(Qt::AltModifier) | Qt::Key_Down} << QStringList{opened, opened};
         // Escape gives the picker back its date: no move of the calendar to announce.
         QTest::newRow("Right, Escape") << QList<int>{Qt::Key_Right, Qt::Key_Escape}
                                        << QStringList{opened, "2002年9月11日 星期三，農曆八月初五"};
@@ -161,7 +165,11 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, spoken);
         QVERIFY(OpenCalendar());
-        for (const int key : keys) Press(Qt::Key(key));
+        for (const int key : keys) {
+            const QKeyCombination combination = QKeyCombination::fromCombined(key);
+            Press(combination.key(), combination.keyboardModifiers());
+            QTest::qWait(1);  // for what the calendar does once shown
+        }
         QVERIFY(!Popup()->isVisible() || CloseCalendar());
         QCOMPARE(events.Announcements, spoken);
     }
