@@ -148,6 +148,14 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
         ShowYearCaption();
         if (isVisible()) AnnounceSelectedDay();
     });
+    // The day is announced once the window is shown whole: an announcement made while its
+    // children are being shown would be shown, and spoken, twice.
+    announceShown_ = new QTimer(this);
+    announceShown_->setSingleShot(true);
+    announceShown_->setInterval(0);
+    connect(announceShown_, &QTimer::timeout, this, [this] {
+        if (isVisible()) AnnounceSelectedDay();
+    });
     FitWeekdayRow();
     ShowYearCaption();
 }
@@ -241,11 +249,7 @@ void TLunarMonthCalendar::showEvent(QShowEvent* event) {
     QCalendarWidget::showEvent(event);
     ShowYearCaption();  // the date may have been set quietly
     pageChanged_ = false;
-    // Once the window is shown whole: an announcement made while its children are being
-    // shown would be shown, and spoken, twice.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) AnnounceSelectedDay();
-    });
+    announceShown_->start();
 }
 
 void TLunarMonthCalendar::hideEvent(QHideEvent* event) {

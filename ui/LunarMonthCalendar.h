@@ -20,6 +20,7 @@
 
 class QLabel;
 class QPalette;
+class QTimer;
 
 // The text under the day's number and its kind; none for a day outside the table.
 LunarCalendar::TLunarDayText LunarDayTextOf(const QDate& date);
@@ -64,5 +65,6 @@ private:
     void AnnounceSelectedDay();
 
     QLabel* yearCaption_ = nullptr;
+    QTimer* announceShown_ = nullptr;
     bool pageChanged_ = false;  // the shown month changed since the last announcement
 };
