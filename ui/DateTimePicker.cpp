@@ -1,9 +1,10 @@
 #include "ui/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
+#include "ui/DropDownAccessibility.h"
+#include "ui/LunarMonthCalendar.h"
 #include "ui/PastedDate.h"
 
-#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,11 +56,11 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
 
 void TDateTimePicker::EnsureCalendar() {
     if (calendarPopup_) return;
-    auto* calendar = new QCalendarWidget;
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto* calendar = new TLunarMonthCalendar(this);  // with the picker's font from the start
     setCalendarWidget(calendar);  // Qt puts it in its popup window now
     calendarPopup_ = calendar->parentWidget();
     calendarPopup_->installEventFilter(this);
+    MarkAsDropDown(calendarPopup_, QStringLiteral("月曆"));
 }
 
 Platform::TDateTime TDateTimePicker::DateTime() const {
@@ -232,8 +233,11 @@ void TDateTimePicker::dropEvent(QDropEvent* event) {
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendarPopup_) {
         if (event->type() == QEvent::Show) dateBeforeCalendar_ = date();
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            // Quietly: the calendar would announce the day it returns to as a move of its own.
+            const QSignalBlocker quiet(calendarWidget());
             setDate(dateBeforeCalendar_);  // the popup closes itself
+        }
         return false;
     }
     if (watched == lineEdit() &&

@@ -1,0 +1,179 @@
+// What a screen reader hears from the picker's month calendar, through Qt's accessibility
+// bridge: the day in full on opening and on each move, the month after a move to another
+// month, and nothing at all from the calendar while it is hidden. Qt sends accessibility
+// events only while a bridge is active, which the offscreen platform never is: this test
+// runs on an X server with an accessibility bus (tests/ui/accessibility-session), and
+// catches the events before the bridge does.
+#include "platform/DateTime.h"
+#include "ui/DateTimePicker.h"
+#include "ui/LunarMonthCalendar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What the update handler caught: the announcements, and where focus events came from.
+struct TCaught {
+    QStringList Announcements;
+    QList<QObject*> FocusSources;
+};
+TCaught* caught = nullptr;
+
+void CatchAccessibilityEvent(QAccessibleEvent* event) {
+    if (!caught) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        caught->Announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+    // Before Qt 6.8 an announcement is a notification label being shown (ui/Announcement.cpp).
+    if (event->type() == QAccessible::ObjectShow) {
+        auto* label = qobject_cast<QLabel*>(event->object());
+        if (label && label->objectName() == QLatin1String("lunarconvAnnouncer")) caught->Announcements << label->text();
+    }
+#endif
+    if (event->type() == QAccessible::Focus) caught->FocusSources << event->object();
+}
+
+}  // namespace
+
+class CalendarScreenReaderTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+    TDateTimePicker* picker = nullptr;
+    TCaught events;
+
+    QWidget* Popup() const {
+        auto* calendar = picker->findChild<TLunarMonthCalendar*>();
+        return calendar ? calendar->window() : nullptr;
+    }
+
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    bool OpenCalendar() {
+        Press(Qt::Key_Down, Qt::AltModifier);
+        const bool opened = Popup() && QTest::qWaitFor([&] { return Popup()->isVisible(); });
+        QTest::qWait(1);  // for what the calendar does once shown
+        return opened;
+    }
+
+    bool CloseCalendar() {
+        Press(Qt::Key_Escape);
+        return QTest::qWaitFor([&] { return !Popup()->isVisible(); });
+    }
+
+    bool FocusFromCalendar() const {
+        for (QObject* source : events.FocusSources) {
+            auto* widget = qobject_cast<QWidget*>(source);
+            if (widget && (widget == Popup() || Popup()->isAncestorOf(widget))) return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase() {
+        // The bridge turns active once it has reached the accessibility bus.
+        QWidget probe;
+        probe.show();
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+                 "no active accessibility bridge: run under tests/ui/accessibility-session");
+        caught = &events;
+        QAccessible::installUpdateHandler(CatchAccessibilityEvent);
+    }
+
+    void cleanupTestCase() {
+        QAccessible::installUpdateHandler(nullptr);
+        caught = nullptr;
+    }
+
+    void init() {
+        window = std::make_unique<QWidget>();
+        window->resize(577, 200);
+        picker = new TDateTimePicker(window.get());
+        picker->setGeometry(76, 16, 125, 24);
+        picker->setDate(QDate(2002, 9, 10));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        picker->setFocus();
+        events = {};
+    }
+
+    void cleanup() { window.reset(); }
+
+    // Once the calendar has been opened, whatever changes the picker's date while it is
+    // closed: its table must report no focus change, which a screen reader would follow into
+    // the hidden calendar.
+    void hiddenCalendarTakesNoFocus_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Up") << "Up";
+        QTest::newRow("a date set (轉西曆)") << "set";
+        QTest::newRow("a date typed") << "typed";
+    }
+
+    void hiddenCalendarTakesNoFocus() {
+        QFETCH(QString, how);
+        QVERIFY(OpenCalendar());
+        Press(Qt::Key_Right);
+        QVERIFY(FocusFromCalendar());  // open, it reports its moves
+        QVERIFY(CloseCalendar());
+        events = {};
+        if (how == QLatin1String("Up")) {
+            Press(Qt::Key_Up);
+        } else if (how == QLatin1String("set")) {
+            picker->SetDate(Platform::EncodeDate(2001, 6, 21));
+        } else {
+            picker->findChild<QLineEdit*>()->selectAll();
+            const QDate typed(2001, 6, 21);  // in the order that the locale writes it
+            QTest::keyClicks(QApplication::focusWidget(), QLocale().toString(typed, PickerDateFormat(QLocale())));
+        }
+        QVERIFY(picker->date() != QDate(2002, 9, 10));
+        QVERIFY(!FocusFromCalendar());
+        // Opened again, it shows the picker's new date.
+        QVERIFY(OpenCalendar());
+        QCOMPARE(Popup()->findChild<TLunarMonthCalendar*>()->selectedDate(), picker->date());
+    }
+
+    void daysAreSpoken_data() {
+        QTest::addColumn<QList<int>>("keys");  // with their modifiers
+        QTest::addColumn<QStringList>("spoken");
+        const QString opened = QStringLiteral("2002年9月10日 星期二，農曆八月初四");
+        QTest::newRow("opening") << QList<int>{} << QStringList{opened};
+        QTest::newRow("Right, Down") << QList<int>{Qt::Key_Right, Qt::Key_Down}
+                                     << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
+                                                    "2002年9月18日 星期三，農曆八月十二"};
+        QTest::newRow("Right, Page Down, Page Up")
+            << QList<int>{Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageUp}
+            << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
+                           "2002年10月 壬午年 馬，2002年10月11日 星期五，農曆九月初六",
+                           "2002年9月 壬午年 馬，2002年9月11日 星期三，農曆八月初五"};
+        QTest::newRow("Escape, Alt+Down: opened again")
+            << QList<int>{Qt::Key_Escape, int(Qt::AltModifier) | Qt::Key_Down} << QStringList{opened, opened};
+        // Escape gives the picker back its date: no move of the calendar to announce.
+        QTest::newRow("Right, Escape") << QList<int>{Qt::Key_Right, Qt::Key_Escape}
+                                       << QStringList{opened, "2002年9月11日 星期三，農曆八月初五"};
+    }
+
+    void daysAreSpoken() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, spoken);
+        QVERIFY(OpenCalendar());
+        for (const int key : keys) {
+            const QKeyCombination combination = QKeyCombination::fromCombined(key);
+            Press(combination.key(), combination.keyboardModifiers());
+            QTest::qWait(1);  // for what the calendar does once shown
+        }
+        QVERIFY(!Popup()->isVisible() || CloseCalendar());
+        QCOMPARE(events.Announcements, spoken);
+    }
+};
+
+QTEST_MAIN(CalendarScreenReaderTest)
+#include "CalendarScreenReaderTest.moc"
