@@ -20,11 +20,13 @@ void Announce(QWidget* source, const QString& text) {
 // Before Qt 6.8 there is no announcement event. A screen reader speaks a notification when
 // it is shown, so the text is put on a label of the window that reports the role
 // Notification and draws nothing, shown and soon hidden again (so that a review of the
-// window skips it). Orca 43 speaks it as "通知" and the text.
+// window skips it). Orca 43 speaks it as "通知" and the text. It stays shown for a few
+// seconds: Orca drops a queued "shown" once a "hidden" of the same object follows it, and
+// lags by a second or more behind fast typing.
 namespace {
 
 constexpr char kAnnouncerName[] = "lunarconvAnnouncer";
-constexpr int kShownMilliseconds = 1000;
+constexpr int kShownMilliseconds = 5000;
 
 class NotificationAccessible : public QAccessibleWidget {
 public:
