@@ -171,9 +171,9 @@ private slots:
             for (const QChar c : QDate(2001, 6, 21).toString(picker->displayFormat())) QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 30);
         }
         QVERIFY(picker->date() != before);
-        QTRY_COMPARE_WITH_TIMEOUT(spoken, QStringList({DateLine(picker->date())}), 3000);
-        QTest::qWait(kPastQuietTimeMilliseconds);
-        QCOMPARE(spoken.size(), 1);
+        QVERIFY(QTest::qWaitFor([] { return !spoken.isEmpty(); }, 3000));
+        QTest::qWait(kPastQuietTimeMilliseconds);  // and nothing more
+        QCOMPARE(spoken, QStringList({DateLine(picker->date())}));
     }
 
     // Tabbing into an edit holding 90 must read 90, not 9: one run of no attributes over
