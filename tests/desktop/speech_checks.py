@@ -25,9 +25,9 @@ LANG = "zh_TW.UTF-8"
 WEEKDAYS = ["星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"]
 # A date spoken in full, as the window speaks it.
 SPOKEN_DATE = re.compile(r"\d{4}年\d{1,2}月\d{1,2}日 星期.")
-# Orca's log line: the text in quotes, then at times the voice and its settings ("{...}").
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?$")
-VOICE_SETTINGS = re.compile(r"\s*\{[^{}]*\}\s*$")
+# Orca's log line: the text in quotes, then at times the voice and its settings ("{...}",
+# nested in Orca 48).
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
 
 
 def spoken_date(day):
@@ -42,8 +42,7 @@ class SpeechLog:
 
     def _lines(self):
         with open(self.path, encoding="utf-8", errors="replace") as log:
-            return [match.group(1) for line in log
-                    if (match := SPEECH_LINE.search(VOICE_SETTINGS.sub("", line.rstrip("\n"))))]
+            return [match.group(1) for line in log if (match := SPEECH_LINE.search(line.rstrip("\n")))]
 
     def mark(self):
         return len(self._lines())
