@@ -122,5 +122,6 @@ void MarkAsWholeTextEdit(QLineEdit* edit) {
     // With accessibility on from the start, Qt has already made the edit its own interface
     // while constructing it; that one goes, so that the next query makes the marked one.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
-    if (made && !dynamic_cast<EditAccessible*>(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (made && !dynamic_cast<EditAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

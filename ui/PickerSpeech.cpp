@@ -17,8 +17,7 @@ constexpr int kQuietMilliseconds = 700;
 void MakePickerSpoken(QDateTimeEdit* picker) {
     const QString example = QDate(2001, 6, 21).toString(picker->displayFormat());
     picker->setAccessibleDescription(
-        QStringLiteral("依畫面所示的順序輸入日期，例如 %1；上、下鍵增減游標所在的欄；Alt+向下鍵開啟月曆")
-            .arg(example));
+        QStringLiteral("依畫面所示的順序輸入日期，例如 %1；上、下鍵增減游標所在的欄；Alt+向下鍵開啟月曆").arg(example));
 
     auto* quiet = new QTimer(picker);
     quiet->setSingleShot(true);

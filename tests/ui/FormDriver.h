@@ -5,8 +5,8 @@
 
 #include <QDate>
 #include <QDateTimeEdit>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>

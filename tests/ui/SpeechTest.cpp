@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -168,7 +169,8 @@ private slots:
             for (const QString& key : keys.split(u' ')) QTest::keyClick(QApplication::focusWidget(), named[key]);
         } else {
             // 21 June 2001 in the order and form that the picker shows (the locale's).
-            for (const QChar c : QDate(2001, 6, 21).toString(picker->displayFormat())) QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 30);
+            for (const QChar c : QDate(2001, 6, 21).toString(picker->displayFormat()))
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 30);
         }
         QVERIFY(picker->date() != before);
         QVERIFY(QTest::qWaitFor([] { return !spoken.isEmpty(); }, 3000));
@@ -202,10 +204,10 @@ private slots:
         QCOMPARE(read->text(0, read->characterCount()), text);
         int start = -1, end = -1;
         read->selection(0, &start, &end);
-        QCOMPARE(QPair(start, end), QPair(0, int(text.size())));  // selected whole by Tab
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));  // selected whole by Tab
         for (int offset = 0; offset <= text.size(); ++offset) {
             QCOMPARE(read->attributes(offset, &start, &end), QString());
-            QCOMPARE(QPair(start, end), QPair(0, int(text.size())));
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
         }
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QVERIFY(accessible->state().editable);

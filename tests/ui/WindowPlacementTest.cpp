@@ -37,7 +37,11 @@ private slots:
         SeenAtStart seen;
         QTimer once;  // runs inside the event loop that RunApplication starts
         once.setSingleShot(true);
-        connect(&once, &QTimer::timeout, [&seen] {
+        QTimer endWatch;  // a program that outlives its window ends here, failing the test
+        endWatch.setSingleShot(true);
+        endWatch.setInterval(kEndMilliseconds);
+        connect(&endWatch, &QTimer::timeout, [] { QCoreApplication::exit(kNotEndedAfterClose); });
+        connect(&once, &QTimer::timeout, [&seen, &endWatch] {
             seen.Active = Form1 && QTest::qWaitForWindowActive(Form1);
             if (!Form1) return;
             seen.State = Form1->windowState();
@@ -50,9 +54,9 @@ private slots:
             Form1->removeEventFilter(&closes);
             seen.ClosedByCtrlW = closes.Count == 1 && !Form1->isVisible();
             // A window only hidden would leave the run waiting for ever: it ends now, with
-            // a status that fails the test, as it does if the program outlives its window.
+            // a status that fails the test.
             if (!seen.ClosedByCtrlW) QCoreApplication::exit(kWindowNotClosed);
-            QTimer::singleShot(kEndMilliseconds, [] { QCoreApplication::exit(kNotEndedAfterClose); });
+            endWatch.start();
         });
         once.start(0);
         QCOMPARE(RunApplication(), 0);
