@@ -51,7 +51,7 @@ QString DateLine(const QDate& date) {
 }
 
 // Longer than the picker's quiet time before it speaks.
-constexpr int kPastQuietTimeMilliseconds = 1500;
+constexpr int kPastQuietTimeMilliseconds = 1000;
 
 }  // namespace
 
