@@ -10,7 +10,7 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 void Announce(QWidget* source, const QString& text) {
-    if (!source || !QAccessible::isActive()) return;
+    if (!source) return;
     QAccessibleAnnouncementEvent event(source, text);
     QAccessible::updateAccessibility(&event);
 }
@@ -18,12 +18,15 @@ void Announce(QWidget* source, const QString& text) {
 #else
 
 // Before Qt 6.8 there is no announcement event. A screen reader speaks a notification when
-// it is shown, so the text is put on a small label of the window that reports the role
-// Notification, shown and soon hidden again (so that a review of the window skips it).
+// it is shown, so the text is put on a label of the window that reports the role
+// Notification and draws nothing, shown and soon hidden again (so that a review of the
+// window skips it). Orca 43 speaks it as "通知" and the text. It stays shown for a few
+// seconds: Orca drops a queued "shown" once a "hidden" of the same object follows it, and
+// lags by a second or more behind fast typing.
 namespace {
 
 constexpr char kAnnouncerName[] = "lunarconvAnnouncer";
-constexpr int kShownMilliseconds = 1000;
+constexpr int kShownMilliseconds = 5000;
 
 class NotificationAccessible : public QAccessibleWidget {
 public:
@@ -32,6 +35,15 @@ public:
         if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
+};
+
+// Seen by assistive technology only.
+class UndrawnLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
 };
 
 QAccessibleInterface* NotificationFactory(const QString&, QObject* object) {
@@ -48,7 +60,7 @@ QLabel* AnnouncerOf(QWidget* window) {
         return true;
     }();
     (void)installed;
-    auto* label = new QLabel(window);
+    auto* label = new UndrawnLabel(window);
     label->setObjectName(QLatin1String(kAnnouncerName));
     label->setGeometry(0, 0, 1, 1);
     label->hide();
@@ -61,8 +73,10 @@ QLabel* AnnouncerOf(QWidget* window) {
 
 }  // namespace
 
+// Shown whether or not a screen reader listens, as Qt's own widgets send their events: the
+// label draws nothing, and the accessibility bridge drops what no one listens to.
 void Announce(QWidget* source, const QString& text) {
-    if (!source || !QAccessible::isActive()) return;
+    if (!source) return;
     QLabel* label = AnnouncerOf(source->window());
     label->hide();  // shown anew, so that the same text is spoken again
     label->setText(text);

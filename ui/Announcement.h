@@ -7,6 +7,5 @@
 class QWidget;
 
 // Asks the screen reader to speak `text` on behalf of `source` (a widget of a shown window),
-// every time it is called, also when the text is the same as the last one. Does nothing
-// when no assistive technology is listening.
+// every time it is called, also when the text is the same as the last one.
 void Announce(QWidget* source, const QString& text);

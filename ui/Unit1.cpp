@@ -3,11 +3,15 @@
 #include "calendar/LunarCalendar.h"
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
+#include "ui/Announcement.h"
 #include "ui/CopyableLabel.h"
 #include "ui/DateTimePicker.h"
+#include "ui/EditAccessibility.h"
 #include "ui/ErrorMessage.h"
 #include "ui/FirstLineValidator.h"
+#include "ui/PickerSpeech.h"
 #include "ui/ResultLabelAccessibility.h"
+#include "ui/SpokenText.h"
 #include "ui/WindowAccessibility.h"
 
 #include <QApplication>
@@ -73,6 +77,7 @@ QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
     auto* edit = Place<QLineEdit>(parent, name, left, top, 85, 24);
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setValidator(new FirstLineValidator(edit));
+    MarkAsWholeTextEdit(edit);
     return edit;
 }
 
@@ -123,6 +128,7 @@ void TForm1::CreateControls() {
     DateTimePicker1 = Place<TDateTimePicker>(ClientArea, "DateTimePicker1", 76, 16, 125, 24);
     DateTimePicker1->SetDateTime(
         Platform::CombineDateTime(Platform::EncodeDate(kStartYear, kStartMonth, kStartDay), kStartTimeOfDay));
+    MakePickerSpoken(DateTimePicker1);
     btnToLunar = PlaceButton(ClientArea, "btnToLunar", QStringLiteral("轉農曆"), 204, 16);
     GroupBox1 = Place<QGroupBox>(ClientArea, "GroupBox1", 28, 52, 409, 129);
     GroupBox1->setTitle(QStringLiteral("農曆"));
@@ -223,6 +229,8 @@ void TForm1::btnToLunarClick() {
     chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
     lblDayName->setText(FromUtf8(lunarDate.DayName.View()));
     lblHoroscope->setText(FromUtf8(lunarDate.Horoscope.View()));
+    // The labels' changes reach no screen reader's speech: the whole result is spoken at once.
+    Announce(btnToLunar, SpokenLunarResult(lunarDate));
 }
 
 void TForm1::btnToGregorianClick() {
@@ -232,4 +240,5 @@ void TForm1::btnToGregorianClick() {
     lunarDate.Day = Platform::StrToInt(edLunarDay->text().toStdString());
     lunarDate.IsLeapMonth = chkLeapMonth->isChecked();
     DateTimePicker1->SetDate(LunarCalendar::LunarDateToDate(lunarDate));
+    Announce(btnToGregorian, SpokenGregorianResult(DateTimePicker1->date()));
 }

@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QFont>
 #include <QMessageBox>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -67,3 +69,15 @@ QDate PickerDate(const TForm1& form);
 // coordinates; with that edit, to click on.
 QWidget* PickerTextEdit(TDateTimePicker* picker);
 QPoint PickerFieldCenter(TDateTimePicker* picker, QDateTimeEdit::Section section);
+
+// Counts the close events that reach a window: a window that is only hidden gets none.
+class CloseEvents : public QObject {
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) ++Count;
+        return false;
+    }
+};

@@ -302,7 +302,10 @@ private slots:
         QFETCH(QKeySequence, keys);
         auto* target = form->findChild<QWidget*>(control);
         target->setFocus(Qt::TabFocusReason);
+        CloseEvents closes;
+        form->installEventFilter(&closes);
         QTest::keySequence(target, keys);
+        QCOMPARE(closes.Count, 1);  // closed as the desktop closes it, not merely hidden
         QVERIFY(!form->isVisible());
     }
 
@@ -318,21 +321,30 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<int>("partStart");  // -1: the whole text, dragged over
+        QTest::addColumn<int>("partLength");
         const QList<QPair<const char*, const char*>> results = {
             {"lblYearName", "壬午"}, {"lblMonthName", "八月"}, {"lblDayName", "初四"}, {"lblHoroscope", "馬"}};
         for (const auto& [label, text] : results) {
-            QTest::addRow("%s Ctrl+C", label) << label << text << false;
-            QTest::addRow("%s menu", label) << label << text << true;
+            QTest::addRow("%s Ctrl+C", label) << label << text << false << -1 << 0;
+            QTest::addRow("%s menu", label) << label << text << true << -1 << 0;
         }
+        // Only what is selected is copied, not the whole text.
+        QTest::addRow("午 of 壬午 Ctrl+C") << "lblYearName" << "午" << false << 1 << 1;
+        QTest::addRow("午 of 壬午 menu") << "lblYearName" << "午" << true << 1 << 1;
+        QTest::addRow("壬 of 壬午 menu") << "lblYearName" << "壬" << true << 0 << 1;
     }
 
     void resultLabelsCopy() {
         QFETCH(QString, label);
         QFETCH(bool, byMenu);
+        QFETCH(int, partStart);
+        QFETCH(int, partLength);
         QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
         auto* shown = form->findChild<QLabel*>(label);
         QGuiApplication::clipboard()->clear();
         DragOver(shown);
+        if (partStart >= 0) shown->setSelection(partStart, partLength);
         QTEST(shown->selectedText(), "text");
         if (byMenu) {
             const QPoint at = shown->rect().center();

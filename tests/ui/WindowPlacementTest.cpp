@@ -2,6 +2,8 @@
 // it fits there, else as near to it as keeps the window, its frame included, whole on the
 // screen; the program ends with status 0 once the window is closed. Run on screens of
 // several sizes and scale factors.
+#include "FormDriver.h"
+
 #include "ui/Application.h"
 #include "ui/Unit1.h"
 
@@ -10,6 +12,9 @@
 #include <QTimer>
 
 namespace {
+
+constexpr int kWindowNotClosed = 3, kNotEndedAfterClose = 4;
+constexpr int kEndMilliseconds = 3000;
 
 // What the window was like once it was up, read while the program ran.
 struct SeenAtStart {
@@ -32,16 +37,26 @@ private slots:
         SeenAtStart seen;
         QTimer once;  // runs inside the event loop that RunApplication starts
         once.setSingleShot(true);
-        connect(&once, &QTimer::timeout, [&seen] {
+        QTimer endWatch;  // a program that outlives its window ends here, failing the test
+        endWatch.setSingleShot(true);
+        endWatch.setInterval(kEndMilliseconds);
+        connect(&endWatch, &QTimer::timeout, [] { QCoreApplication::exit(kNotEndedAfterClose); });
+        connect(&once, &QTimer::timeout, [&seen, &endWatch] {
             seen.Active = Form1 && QTest::qWaitForWindowActive(Form1);
             if (!Form1) return;
             seen.State = Form1->windowState();
             seen.Frame = Form1->frameGeometry();
             seen.Screen = Form1->screen()->availableGeometry();
             seen.ClientSize = Form1->viewport()->size();
+            CloseEvents closes;
+            Form1->installEventFilter(&closes);
             QTest::keyClick(Form1, Qt::Key_W, Qt::ControlModifier);
-            seen.ClosedByCtrlW = !Form1->isVisible();
-            if (!seen.ClosedByCtrlW) Form1->close();  // else the run would never end
+            Form1->removeEventFilter(&closes);
+            seen.ClosedByCtrlW = closes.Count == 1 && !Form1->isVisible();
+            // A window only hidden would leave the run waiting for ever: it ends now, with
+            // a status that fails the test.
+            if (!seen.ClosedByCtrlW) QCoreApplication::exit(kWindowNotClosed);
+            endWatch.start();
         });
         once.start(0);
         QCOMPARE(RunApplication(), 0);

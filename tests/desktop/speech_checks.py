@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""Checks what Orca, the screen reader, speaks for the window under zh_TW, keyboard only.
+
+Orca runs headless beside the program and logs each line that it would speak (see
+screen-reader, which starts it and passes the log in SPEECH_LOG); the checks press keys
+through the X server and read the lines spoken since the key. Prints one line per check and
+a closing line "N passed, N failed"; exits 1 on any failure.
+
+Run it inside tests/desktop/desktop-session and tests/desktop/screen-reader
+(scripts/speech-test does all three).
+"""
+
+import argparse
+import datetime
+import os
+import re
+import sys
+import time
+import traceback
+
+from desktop import Program, press, type_text, wait_until
+from lunarconv_window import DateFormat, Window
+
+LANG = "zh_TW.UTF-8"
+WEEKDAYS = ["星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"]
+# A date spoken in full, as the window speaks it.
+SPOKEN_DATE = re.compile(r"\d{4}年\d{1,2}月\d{1,2}日 星期.")
+# Orca's log line: the text in quotes, then at times the voice and its settings ("{...}",
+# nested in Orca 48).
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+
+
+def spoken_date(day):
+    return f"{day.year}年{day.month}月{day.day}日 {WEEKDAYS[day.weekday()]}"
+
+
+class SpeechLog:
+    """The lines that Orca has spoken, read from its log."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def _lines(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return [match.group(1) for line in log if (match := SPEECH_LINE.search(line.rstrip("\n")))]
+
+    def mark(self):
+        return len(self._lines())
+
+    def since(self, mark):
+        return self._lines()[mark:]
+
+    def wait_for(self, mark, accept, timeout=5.0):
+        """The lines since the mark once accept(lines) holds, or when the time is up."""
+        return wait_until(lambda: self.since(mark), lambda lines: lines is not None and accept(lines),
+                          timeout)
+
+
+class Run:
+    def __init__(self, program_path, log):
+        self.program_path = program_path
+        self.log = log
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, name, ok, lines=()):
+        if ok:
+            self.passed += 1
+            print(f"PASS {name}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL {name}: Orca said {list(lines)}", flush=True)
+
+
+def containing(text, count=1):
+    return lambda lines: sum(text in line for line in lines) >= count
+
+
+def check_results_and_picker(run, calendar):
+    log = run.log
+    with Program(run.program_path, LANG) as program:
+        window = Window(program)
+        date_format = DateFormat.learn(window.picker_text())
+        time.sleep(1.5)  # Orca presents the window and the focused picker first
+
+        # A typed date is spoken once, whole, when the typing stops: not a date per digit.
+        mark = log.mark()
+        press("ctrl+a")
+        type_text("2001/6/21")
+        want = spoken_date(datetime.date(2001, 6, 21))
+        lines = log.wait_for(mark, containing(want))
+        time.sleep(1.5)
+        lines = log.since(mark)
+        dates = [line for line in lines if SPOKEN_DATE.search(line)]
+        run.check(f"typing 2001/6/21 into the picker speaks {want} once, and no other date",
+                  len(dates) == 1 and want in dates[0], lines)
+
+        # 轉農曆 speaks the whole result, and again at the next press.
+        press("shift+Tab")
+        time.sleep(1)
+        want = "農曆 民國90年 五月 初一，辛巳年，生肖 蛇"
+        mark = log.mark()
+        press("space")
+        lines = log.wait_for(mark, containing(want))
+        run.check(f"轉農曆 on 2001/6/21 speaks {want}", containing(want)(lines), lines)
+        mark = log.mark()
+        press("space")
+        lines = log.wait_for(mark, containing(want))
+        run.check("轉農曆 pressed again speaks the result again", containing(want)(lines), lines)
+
+        # Tab into 年, which now holds 90: its value is read whole.
+        mark = log.mark()
+        press("Tab", "Tab")
+        lines = log.wait_for(mark, lambda lines: any("年" in line for line in lines))
+        time.sleep(1)
+        lines = log.since(mark)
+        run.check("Tab into 年 holding 90 reads 90",
+                  any(re.search(r"(^|\s)90(\s|\.|$)", line) for line in lines)
+                  and not any(re.match(r"9(\s|\.|$)", line) for line in lines), lines)
+
+        # 轉西曆 on 89/1/25 speaks the new date with its weekday, and again at the next press.
+        type_text("89")
+        press("Tab")
+        type_text("1")
+        press("Tab")
+        type_text("25")
+        press("Tab")
+        time.sleep(1)
+        want = "西曆 2000年2月29日 星期二"
+        mark = log.mark()
+        press("space")
+        lines = log.wait_for(mark, containing(want))
+        run.check(f"轉西曆 on 89/1/25 speaks {want}", containing(want)(lines), lines)
+        mark = log.mark()
+        press("space")
+        lines = log.wait_for(mark, containing(want))
+        run.check("轉西曆 pressed again speaks the date again", containing(want)(lines), lines)
+
+        # Down in the picker (on the day: Up stops at 29 February) speaks its new date in full.
+        press("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+        time.sleep(1)
+        mark = log.mark()
+        press("Down")
+        day = wait_until(lambda: date_format.parse(window.picker_text()),
+                         lambda day: day not in (None, datetime.date(2000, 2, 29)))
+        want = spoken_date(day) if day else "a new date"
+        lines = log.wait_for(mark, containing(want))
+        run.check(f"Down in the picker speaks {want}", containing(want)(lines), lines)
+
+        if calendar:
+            check_calendar(run, window, date_format)
+
+
+def check_calendar(run, window, date_format):
+    """The month calendar's speech: on opening, the focused day in full with its lunar date;
+    after a move, the new day; once closed, nothing of it when the date changes."""
+    log = run.log
+    press("ctrl+a")
+    type_text("2001/6/21")
+    time.sleep(1.5)
+
+    # Opening says the focused day in full.
+    want = "2001年6月21日 星期四，農曆五月初一"
+    mark = log.mark()
+    press("alt+Down")
+    lines = log.wait_for(mark, containing(want))
+    run.check(f"opening the calendar speaks {want}", containing(want)(lines), lines)
+
+    # A move speaks the new day.
+    want = "2001年6月22日 星期五，農曆五月初二"
+    mark = log.mark()
+    press("Right")
+    lines = log.wait_for(mark, containing(want))
+    run.check(f"Right in the calendar speaks {want}", containing(want)(lines), lines)
+
+    # Closed, the calendar says nothing when the date changes.
+    press("Escape")
+    time.sleep(1)
+    mark = log.mark()
+    press("ctrl+a")
+    type_text("1999/12/31")
+    wait_until(lambda: date_format.parse(window.picker_text()),
+               lambda day: day == datetime.date(1999, 12, 31))
+    time.sleep(2)
+    lines = log.since(mark)
+    run.check("the hidden calendar says nothing when the date changes",
+              not any("表格" in line or "table" in line for line in lines), lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the lunarconv executable")
+    parser.add_argument("--calendar", action="store_true",
+                        help="also check the month calendar's speech")
+    arguments = parser.parse_args()
+    log_path = os.environ.get("SPEECH_LOG")
+    if not log_path:
+        parser.error("SPEECH_LOG is not set: run it inside tests/desktop/screen-reader")
+
+    run = Run(os.path.abspath(arguments.program), SpeechLog(log_path))
+    try:
+        check_results_and_picker(run, arguments.calendar)
+    except Exception as error:  # a run that cannot go on fails
+        run.check("the speech checks ran to their end", False, [f"{type(error).__name__}: {error}"])
+        traceback.print_exc(file=sys.stderr)
+    print(f"{run.passed} passed, {run.failed} failed")
+    return 1 if run.failed or not run.passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

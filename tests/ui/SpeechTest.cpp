@@ -1,0 +1,219 @@
+// What the window asks a screen reader to speak, caught as the accessibility bridge receives
+// it: the whole result after each 轉農曆 and 轉西曆, again at each press; nothing for a
+// failure; the picker's date once the keys that changed it have stopped, once. And the lunar
+// edits' text as a screen reader reads it: one run of attributes over the whole value.
+#include "FormDriver.h"
+
+#include "ui/Application.h"
+#include "ui/DateTimePicker.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+QStringList spoken;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A line to speak reaches a screen reader as an announcement event.
+void CatchAnnouncements(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+        spoken += static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+}
+#endif
+
+// Before Qt 6.8 a line to speak reaches a screen reader as a notification being shown. Qt
+// passes accessibility events on only while a screen reader's bridge is active, which
+// no offscreen program has, so the notification is caught as it is shown, with what it
+// reports to a screen reader.
+class ShownNotifications : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown && shown->role() == QAccessible::Notification) spoken += shown->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
+// The picker's date spoken in full, by Qt's Traditional Chinese weekday names.
+QString DateLine(const QDate& date) {
+    return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+        .toString(date, QStringLiteral("yyyy年M月d日 dddd"));
+}
+
+// Longer than the picker's quiet time before it speaks.
+constexpr int kPastQuietTimeMilliseconds = 1000;
+
+}  // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    ShownNotifications notifications;
+
+private slots:
+    void initTestCase() {
+        SetUpApplication();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(CatchAnnouncements);
+        QAccessible::setActive(true);
+#else
+        QApplication::instance()->installEventFilter(&notifications);
+#endif
+    }
+
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        spoken.clear();
+    }
+
+    void cleanup() { form.reset(); }
+
+    void toLunarSpeaksTheWholeResult_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("start") << QDate(2002, 9, 10) << "農曆 民國91年 八月 初四，壬午年，生肖 馬";
+        QTest::newRow("first of a month") << QDate(2001, 6, 21) << "農曆 民國90年 五月 初一，辛巳年，生肖 蛇";
+        QTest::newRow("leap month") << QDate(2001, 6, 1) << "農曆 民國90年 閏四月 初十，辛巳年，生肖 蛇";
+        QTest::newRow("ROC year -1") << QDate(1912, 1, 1) << "農曆 民國前1年 十一月 十三，辛亥年，生肖 豬";
+        QTest::newRow("last day") << QDate(2011, 12, 31) << "農曆 民國100年 十二月 初七，辛卯年，生肖 兔";
+    }
+
+    void toLunarSpeaksTheWholeResult() {
+        QFETCH(QDate, date);
+        QFETCH(QString, line);
+        form->DateTimePicker1->setDate(date);
+        QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
+        QTest::mouseClick(form->btnToLunar, Qt::LeftButton);  // the same result, spoken again
+        QCOMPARE(spoken, QStringList({line, line}));
+    }
+
+    void toGregorianSpeaksTheDateAndWeekday_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("leap day") << "89" << "1" << "25" << false << "西曆 2000年2月29日 星期二";
+        QTest::newRow("leap month") << "90" << "4" << "10" << true << "西曆 2001年6月1日 星期五";
+        QTest::newRow("ROC year -1") << "-1" << "11" << "13" << false << "西曆 1912年1月1日 星期一";
+        QTest::newRow("last of the table") << "100" << "12" << "29" << false << "西曆 2012年1月22日 星期日";
+    }
+
+    void toGregorianSpeaksTheDateAndWeekday() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(bool, leap);
+        QFETCH(QString, line);
+        EnterLunarDate(*form, year, month, day, leap);
+        QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
+        QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
+        QTest::qWait(kPastQuietTimeMilliseconds);  // and the picker, which has no focus, says nothing
+        QCOMPARE(spoken, QStringList({line, line}));
+    }
+
+    // The error box speaks for itself; no result line is spoken.
+    void aFailureSpeaksNoResult_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("toLunar");
+        QTest::newRow("轉農曆 out of range") << QDate(2012, 1, 1) << "91" << true;
+        QTest::newRow("轉西曆 no integer") << QDate(2002, 9, 10) << "abc" << false;
+        QTest::newRow("轉西曆 year out of range") << QDate(2002, 9, 10) << "101" << false;
+    }
+
+    void aFailureSpeaksNoResult() {
+        QFETCH(QDate, date);
+        QFETCH(QString, year);
+        QFETCH(bool, toLunar);
+        form->DateTimePicker1->setDate(date);
+        EnterLunarDate(*form, year, "1", "1", false);
+        spoken.clear();
+        QVERIFY(ClickAndCloseMessageBox(toLunar ? form->btnToLunar : form->btnToGregorian).Shown);
+        QTest::qWait(kPastQuietTimeMilliseconds);
+        QCOMPARE(spoken, QStringList());
+    }
+
+    // Keys that change the picker's date: its new date is spoken once, when they stop.
+    void pickerSpeaksItsDateOnceTheKeysStop_data() {
+        QTest::addColumn<QString>("keys");  // typed text, or the names of keys
+        QTest::newRow("Up") << "Up";
+        QTest::newRow("Down") << "Down";
+        QTest::newRow("Page Up") << "PageUp";
+        QTest::newRow("Page Down") << "PageDown";
+        QTest::newRow("Up held") << "Up Up Up Up Up";
+        QTest::newRow("typed date") << "typed";
+    }
+
+    void pickerSpeaksItsDateOnceTheKeysStop() {
+        QFETCH(QString, keys);
+        TDateTimePicker* picker = form->DateTimePicker1;
+        picker->setFocus(Qt::TabFocusReason);
+        const QDate before = picker->date();
+        const QMap<QString, Qt::Key> named = {
+            {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+        if (named.contains(keys.split(u' ').front())) {
+            for (const QString& key : keys.split(u' ')) QTest::keyClick(QApplication::focusWidget(), named[key]);
+        } else {
+            // 21 June 2001 in the order and form that the picker shows (the locale's).
+            for (const QChar c : QDate(2001, 6, 21).toString(picker->displayFormat()))
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 30);
+        }
+        QVERIFY(picker->date() != before);
+        QVERIFY(QTest::qWaitFor([] { return !spoken.isEmpty(); }, 3000));
+        QTest::qWait(kPastQuietTimeMilliseconds);  // and nothing more
+        QCOMPARE(spoken, QStringList({DateLine(picker->date())}));
+    }
+
+    // Tabbing into an edit holding 90 must read 90, not 9: one run of no attributes over
+    // the whole text, at every offset.
+    void editsReportOneAttributeRun_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("年 90") << "edLunarYear" << "90" << "年";
+        QTest::newRow("年 -1") << "edLunarYear" << "-1" << "年";
+        QTest::newRow("月 12") << "edLunarMonth" << "12" << "月";
+        QTest::newRow("日 empty") << "edLunarDay" << "" << "日";
+    }
+
+    void editsReportOneAttributeRun() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        auto* shown = form->findChild<QLineEdit*>(edit);
+        shown->setText(text);
+        form->DateTimePicker1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        while (QApplication::focusWidget() != shown) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+        QAccessibleTextInterface* read = accessible->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        int start = -1, end = -1;
+        read->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));  // selected whole by Tab
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            QCOMPARE(read->attributes(offset, &start, &end), QString());
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+        }
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QVERIFY(accessible->state().editable);
+        QTEST(accessible->text(QAccessible::Name), "name");
+    }
+};
+
+QTEST_MAIN(SpeechTest)
+#include "SpeechTest.moc"
