@@ -2,6 +2,7 @@
 
 #include "calendar/LunarCalendar.h"
 #include "ui/Announcement.h"
+#include "ui/SpokenText.h"
 #include "ui/ReadableColour.h"
 
 #include <QBoxLayout>
@@ -25,8 +26,6 @@ using LunarCalendar::TLunarDayTextKind;
 const QDate kFirstTableDate(1911, 1, 30), kLastTableDate(2012, 1, 22);
 
 // Index = Qt::DayOfWeek (1 = Monday); the calendar's texts are Chinese whatever the locale.
-constexpr std::array<const char*, 8> kWeekdayNames = {"",       "星期一", "星期二", "星期三",
-                                                      "星期四", "星期五", "星期六", "星期日"};
 constexpr std::array<const char*, 8> kWeekdayShortNames = {"", "一", "二", "三", "四", "五", "六", "日"};
 
 // The red of festivals and weekends, made lighter or darker as the background needs.
@@ -88,11 +87,7 @@ QString LunarYearCaption(const QDate& date) {
 }
 
 QString SpokenDay(const QDate& date) {
-    QString text = QStringLiteral("%1年%2月%3日 %4")
-                       .arg(date.year())
-                       .arg(date.month())
-                       .arg(date.day())
-                       .arg(QString::fromUtf8(kWeekdayNames[size_t(date.dayOfWeek())]));
+    QString text = SpokenDate(date);
     if (!InTable(date)) return text;
     const LunarCalendar::TLunarYmd lunar = LunarCalendar::LunarOfDay(DayNumberOf(date));
     const bool leap = lunar.Month < 0;

@@ -76,7 +76,7 @@ def containing(text, count=1):
     return lambda lines: sum(text in line for line in lines) >= count
 
 
-def check_results_and_picker(run, calendar):
+def check_results_and_picker(run):
     log = run.log
     with Program(run.program_path, LANG) as program:
         window = Window(program)
@@ -147,8 +147,7 @@ def check_results_and_picker(run, calendar):
         lines = log.wait_for(mark, containing(want))
         run.check(f"Down in the picker speaks {want}", containing(want)(lines), lines)
 
-        if calendar:
-            check_calendar(run, window, date_format)
+        check_calendar(run, window, date_format)
 
 
 def check_calendar(run, window, date_format):
@@ -173,6 +172,14 @@ def check_calendar(run, window, date_format):
     lines = log.wait_for(mark, containing(want))
     run.check(f"Right in the calendar speaks {want}", containing(want)(lines), lines)
 
+    # Page Down speaks the new month with the day.
+    want_month, want_day = "2001年7月 辛巳年 蛇", "2001年7月22日 星期日，農曆"
+    mark = log.mark()
+    press("Next")
+    lines = log.wait_for(mark, containing(want_day))
+    run.check(f"Page Down in the calendar speaks {want_month} and {want_day}",
+              any(want_month in line and want_day in line for line in lines), lines)
+
     # Closed, the calendar says nothing when the date changes.
     press("Escape")
     time.sleep(1)
@@ -190,8 +197,6 @@ def check_calendar(run, window, date_format):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the lunarconv executable")
-    parser.add_argument("--calendar", action="store_true",
-                        help="also check the month calendar's speech")
     arguments = parser.parse_args()
     log_path = os.environ.get("SPEECH_LOG")
     if not log_path:
@@ -199,7 +204,7 @@ def main():
 
     run = Run(os.path.abspath(arguments.program), SpeechLog(log_path))
     try:
-        check_results_and_picker(run, arguments.calendar)
+        check_results_and_picker(run)
     except Exception as error:  # a run that cannot go on fails
         run.check("the speech checks ran to their end", False, [f"{type(error).__name__}: {error}"])
         traceback.print_exc(file=sys.stderr)
