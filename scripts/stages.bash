@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Sourced by ./test and scripts/ci-checks: runs their steps as named stages and prints how
+# long each took, with the machine's load (the 1, 5 and 15 minute averages of
+# /proc/loadavg) when it ended, since a busy machine stretches every time.
+#
+#   run_stage NAME COMMAND [ARGUMENTS...]   runs one stage; returns the command's status
+#   print_stages                            prints the table of the stages run so far
+
+stage_names=()
+stage_times=()
+stage_loads=()
+stage_results=()
+
+stage_load() {
+  cut -d ' ' -f 1-3 /proc/loadavg
+}
+
+# "3 min 07 s" for 187 seconds.
+stage_duration() {
+  printf '%d min %02d s' $(($1 / 60)) $(($1 % 60))
+}
+
+run_stage() {
+  local name=$1 started status=0 seconds
+  shift
+  echo "== $name: started at $(date -u +%H:%M:%S) UTC, load $(stage_load)"
+  started=$SECONDS
+  # In the background and waited for, so that the command's own set -e holds (a command
+  # tested by || would run with it switched off) and a signal reaches the script at once.
+  "$@" &
+  wait $! || status=$?
+  seconds=$((SECONDS - started))
+  stage_names+=("$name")
+  stage_times+=("$seconds")
+  stage_loads+=("$(stage_load)")
+  if [ "$status" -eq 0 ]; then stage_results+=(passed); else stage_results+=("FAILED ($status)"); fi
+  echo "== $name: ${stage_results[-1]} after $(stage_duration "$seconds"), load $(stage_load)"
+  return "$status"
+}
+
+print_stages() {
+  local i total=0
+  echo "== stages (load: 1, 5 and 15 minute averages at the stage's end)"
+  for i in "${!stage_names[@]}"; do
+    printf '%-12s %s   load %-16s %s\n' "${stage_names[i]}" "$(stage_duration "${stage_times[i]}")" \
+      "${stage_loads[i]}" "${stage_results[i]}"
+    total=$((total + stage_times[i]))
+  done
+  printf '%-12s %s\n' total "$(stage_duration "$total")"
+}
