@@ -3,13 +3,21 @@
 # long each took, with the machine's load (the 1, 5 and 15 minute averages of
 # /proc/loadavg) when it ended, since a busy machine stretches every time.
 #
-#   run_stage NAME COMMAND [ARGUMENTS...]   runs one stage; returns the command's status
+#   run_stage NAME COMMAND [ARGUMENTS...]   runs one stage; returns the command's status, or
+#                                           0 when stages_keep_going=yes
 #   print_stages                            prints the table of the stages run so far
+#   stages_failed                           prints how many stages failed
+#
+# Call run_stage as a command of its own, never under if, || or &&: there bash switches
+# set -e off for everything the call runs, and a stage would go on past a failing step.
+# A script that runs every stage whatever the outcome sets stages_keep_going=yes and reads
+# stages_failed at the end.
 
 stage_names=()
 stage_times=()
 stage_loads=()
 stage_results=()
+stages_keep_going=no
 
 stage_load() {
   cut -d ' ' -f 1-3 /proc/loadavg
@@ -35,7 +43,16 @@ run_stage() {
   stage_loads+=("$(stage_load)")
   if [ "$status" -eq 0 ]; then stage_results+=(passed); else stage_results+=("FAILED ($status)"); fi
   echo "== $name: ${stage_results[-1]} after $(stage_duration "$seconds"), load $(stage_load)"
+  if [ "$stages_keep_going" = yes ]; then return 0; fi
   return "$status"
+}
+
+stages_failed() {
+  local result failed=0
+  for result in "${stage_results[@]}"; do
+    [ "$result" = passed ] || failed=$((failed + 1))
+  done
+  echo "$failed"
 }
 
 print_stages() {
