@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by ./test and scripts/ci-checks: runs their steps as named stages and prints how
-# long each took, with the machine's load (the 1, 5 and 15 minute averages of
-# /proc/loadavg) when it ended, since a busy machine stretches every time.
+# long each took, with the processor time its processes used (user and system, all cores
+# together) and the machine's load when it ended (the 1, 5 and 15 minute averages of
+# /proc/loadavg): a busy machine stretches the times, much less the processor time.
 #
 #   run_stage NAME COMMAND [ARGUMENTS...]   runs one stage; returns the command's status, or
 #                                           0 when stages_keep_going=yes
@@ -16,11 +17,19 @@
 stage_names=()
 stage_times=()
 stage_loads=()
+stage_cpus=()
 stage_results=()
 stages_keep_going=no
 
 stage_load() {
   cut -d ' ' -f 1-3 /proc/loadavg
+}
+
+# The processor seconds used so far by the script's finished children: the cutime and
+# cstime fields of the shell's /proc entry, in clock ticks. (bash's times would run in a
+# subshell here, which has no children.)
+stage_cpu_seconds() {
+  awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print int(($14 + $15) / tick) }' "/proc/$$/stat"
 }
 
 # "3 min 07 s" for 187 seconds.
@@ -29,10 +38,11 @@ stage_duration() {
 }
 
 run_stage() {
-  local name=$1 started status=0 seconds
+  local name=$1 started status=0 seconds cpu
   shift
   echo "== $name: started at $(date -u +%H:%M:%S) UTC, load $(stage_load)"
   started=$SECONDS
+  cpu=$(stage_cpu_seconds)
   # In the background and waited for, so that the command's own set -e holds (a command
   # tested by || would run with it switched off) and a signal reaches the script at once.
   "$@" &
@@ -41,8 +51,10 @@ run_stage() {
   stage_names+=("$name")
   stage_times+=("$seconds")
   stage_loads+=("$(stage_load)")
+  stage_cpus+=("$(($(stage_cpu_seconds) - cpu))")
   if [ "$status" -eq 0 ]; then stage_results+=(passed); else stage_results+=("FAILED ($status)"); fi
-  echo "== $name: ${stage_results[-1]} after $(stage_duration "$seconds"), load $(stage_load)"
+  echo "== $name: ${stage_results[-1]} after $(stage_duration "$seconds")" \
+    "(processor time $(stage_duration "${stage_cpus[-1]}")), load $(stage_load)"
   if [ "$stages_keep_going" = yes ]; then return 0; fi
   return "$status"
 }
@@ -56,12 +68,13 @@ stages_failed() {
 }
 
 print_stages() {
-  local i total=0
-  echo "== stages (load: 1, 5 and 15 minute averages at the stage's end)"
+  local i total=0 total_cpu=0
+  echo "== stages: time, processor time, load (1, 5 and 15 minute averages) at the end"
   for i in "${!stage_names[@]}"; do
-    printf '%-12s %s   load %-16s %s\n' "${stage_names[i]}" "$(stage_duration "${stage_times[i]}")" \
+    printf '%-10s %s   %s   load %-16s %s\n' "${stage_names[i]}" \
+      "$(stage_duration "${stage_times[i]}")" "$(stage_duration "${stage_cpus[i]}")" \
       "${stage_loads[i]}" "${stage_results[i]}"
-    total=$((total + stage_times[i]))
+    total=$((total + stage_times[i])) total_cpu=$((total_cpu + stage_cpus[i]))
   done
-  printf '%-12s %s\n' total "$(stage_duration "$total")"
+  printf '%-10s %s   %s\n' total "$(stage_duration "$total")" "$(stage_duration "$total_cpu")"
 }
