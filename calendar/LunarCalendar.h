@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calendar/GregorianCalendar.h"  // IsGregorianLeapYear
+#include "calendar/RangeMessages.h"      // the messages of the engine's refusals
 #include "calendar/ShortString.h"
 #include "platform/DateTime.h"
 
@@ -19,18 +20,6 @@
 namespace LunarCalendar {
 
 using Platform::TDateTime;
-
-// The messages of the engine's own exceptions (Platform::Exception).
-inline constexpr char kGregorianRangeMessage[] = "農曆轉換只能處理民國100年（西元2011年）以前的日期!";
-inline constexpr char kLunarYearRangeMessage[] = "農曆年份超出範圍（民國前1年至民國100年）!";
-inline constexpr char kLunarMonthRangeMessage[] = "農曆月份超出範圍!";
-
-// Decodes a month-size mask into the twelve month lengths of the loaded year.
-void FillLunarMonthDays(int32_t mask);
-
-// Loads the record of a lunar year into the working state. Raises Platform::Exception with
-// kLunarYearRangeMessage for a year that has no record.
-void LoadLunarYear(int32_t year);
 
 // Gregorian date to lunar year, signed month and day. Raises Platform::Exception with
 // kGregorianRangeMessage for a date outside the Gregorian years 1912..2011 (NaN and

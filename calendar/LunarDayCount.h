@@ -7,6 +7,8 @@
 #include "calendar/LunarYearTable.h"
 #include "calendar/LunarYmd.h"
 #include "calendar/MonthsInOrder.h"
+#include "calendar/RangeMessages.h"
+#include "platform/Exceptions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +19,12 @@ namespace LunarCalendar {
 inline constexpr int32_t kFirstTableDay = DecodedLunarYears.front().NewYearDay;
 inline constexpr int32_t kLastTableDay = DecodedLunarYears.back().NewYearDay + DecodedLunarYears.back().Length() - 1;
 
-// The decoded record of a lunar year that has one (LunarYearRow(year) >= 0).
+// The decoded record of a lunar year. Raises Platform::Exception with kLunarYearRangeMessage
+// for a year that has none, so that no count reads past the table.
 constexpr const TDecodedLunarYear& LunarYearRecord(int32_t year) {
-    return DecodedLunarYears[static_cast<std::size_t>(LunarYearRow(year))];
+    const int32_t row = LunarYearRow(year);
+    if (row < 0) throw Platform::Exception(kLunarYearRangeMessage);
+    return DecodedLunarYears[static_cast<std::size_t>(row)];
 }
 
 // A first guess at the row of the lunar year of a day, by the mean Gregorian year.
@@ -68,9 +73,10 @@ constexpr TLunarYmd LunarOfGregorian(int32_t year, int32_t month, int32_t day) {
     return LunarOfDay(DayNumberOf(year, month, day));
 }
 
-// The day number of a lunar date of a year that has a record, with a month of magnitude
-// 0..13 and any day. A day or month outside its range moves the result along the count:
-// see TDecodedLunarYear::DaysBeforeSignedMonth. 64 bits hold the sum for any 32-bit day.
+// The day number of a lunar date with a month of magnitude 0..13 and any day; raises like
+// LunarYearRecord for a year without a record. A day or month outside its range moves the
+// result along the count: see TDecodedLunarYear::DaysBeforeSignedMonth. 64 bits hold the
+// sum for any 32-bit day.
 constexpr int64_t DayOfLunar(const TLunarYmd& date) {
     const TDecodedLunarYear& year = LunarYearRecord(date.Year);
     return int64_t{year.NewYearDay} - 1 + year.DaysBeforeSignedMonth(date.Month) + date.Day;

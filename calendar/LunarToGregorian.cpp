@@ -13,14 +13,14 @@ constexpr int32_t kMaxMonthMagnitude = 13;
 }  // namespace
 
 TDateTime LunarToGregorian(int32_t year, int32_t month, int32_t day) {
-    LoadLunarYear(year);  // raises for a year without a record
+    const TDecodedLunarYear& record = LunarYearRecord(year);  // raises for a year without a record
+    LoadLunarYear(year);  // the record that the conversion leaves in the working state
     if (month < -kMaxMonthMagnitude || month > kMaxMonthMagnitude) throw Platform::Exception(kLunarMonthRangeMessage);
     const int64_t dayNumber = DayOfLunar({year, month, day});
 
     // The count runs through the Gregorian year of the new year and, for a day past its
     // end, through the next one, whose February it leaves set. A date results within these
     // two years only.
-    const TDecodedLunarYear& record = LunarYearRecord(year);
     const int32_t gregorianYear = GregorianYearOf(year);
     const int64_t nextJanuaryFirst = int64_t{record.JanuaryFirstDay} + DaysOfGregorianYear(gregorianYear);
     const bool inNextYear = dayNumber >= nextJanuaryFirst;

@@ -156,20 +156,26 @@ constexpr TMonthDays MonthDaysFromMask(int32_t mask) {
     return days;
 }
 
-// A record decoded at compile time, so that a load copies values instead of parsing text,
-// and the conversions count with the record alone. The fields from LeapMonth to
-// DaysBeforeRegularMonth carry the names of the working state that a load fills from them.
-struct TDecodedLunarYear {
+// A record as numbers: the fields that a load puts into the working state, under its names
+// (calendar/WorkingState.h).
+struct TLunarYearRecord {
+    int32_t LeapMonth = 0;      // the regular month (2..10) that the leap month follows, or kNoLeapMonth
+    int32_t LeapMonthDays = 0;  // 0, 29 or 30
+    int32_t NewYearOffset = 0;  // days from 1 January to the new year
+    TMonthDays LunarMonthDays{};
+    TDaysBeforeMonth DaysBeforeRegularMonth{};  // the regular months only, leap month aside
+
+    friend constexpr bool operator==(const TLunarYearRecord&, const TLunarYearRecord&) = default;
+};
+
+// A record decoded at compile time, with what the conversions derive from it, so that a load
+// copies values instead of parsing text, and the conversions count with the record alone.
+struct TDecodedLunarYear : TLunarYearRecord {
     int32_t Year;  // ROC year
-    int32_t LeapMonth;
     int32_t Mask;
-    int32_t LeapMonthDays;
-    int32_t NewYearOffset;
-    TMonthDays LunarMonthDays;
-    TDaysBeforeMonth DaysBeforeRegularMonth;  // the regular months only, leap month aside
-    TMonthsInOrder Months;                    // the months in calendar order
-    int32_t JanuaryFirstDay;                  // day number of 1 January of the new year's Gregorian year
-    int32_t NewYearDay;                       // day number of the new year
+    TMonthsInOrder Months;    // the months in calendar order
+    int32_t JanuaryFirstDay;  // day number of 1 January of the new year's Gregorian year
+    int32_t NewYearDay;       // day number of the new year
 
     constexpr int32_t Length() const { return DaysBeforeRegularMonth[13] + LeapMonthDays; }
 
@@ -202,23 +208,19 @@ constexpr int32_t DigitsValue(std::string_view digits) {
 }
 
 constexpr TDecodedLunarYear DecodeRecord(int32_t year, std::string_view record) {
-    const int32_t leapMonth = DigitsValue(record.substr(0, 2));
-    const int32_t mask = DigitsValue(record.substr(2, 4));
+    TDecodedLunarYear decoded{};
+    decoded.Year = year;
+    decoded.LeapMonth = DigitsValue(record.substr(0, 2));
+    decoded.Mask = DigitsValue(record.substr(2, 4));
     const int32_t leapCode = DigitsValue(record.substr(6, 1));
-    const int32_t leapMonthDays = leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30);
-    const int32_t newYearOffset = DigitsValue(record.substr(7, 2));
-    const TMonthDays monthDays = MonthDaysFromMask(mask);
-    const int32_t januaryFirst = DayNumberOf(GregorianYearOf(year), 1, 1);
-    return {.Year = year,
-            .LeapMonth = leapMonth,
-            .Mask = mask,
-            .LeapMonthDays = leapMonthDays,
-            .NewYearOffset = newYearOffset,
-            .LunarMonthDays = monthDays,
-            .DaysBeforeRegularMonth = DaysBeforeEachMonth(monthDays),
-            .Months = MonthsInCalendarOrder(monthDays, leapMonth, leapMonthDays),
-            .JanuaryFirstDay = januaryFirst,
-            .NewYearDay = januaryFirst + newYearOffset};
+    decoded.LeapMonthDays = leapCode == 0 ? 0 : (leapCode == 1 ? 29 : 30);
+    decoded.NewYearOffset = DigitsValue(record.substr(7, 2));
+    decoded.LunarMonthDays = MonthDaysFromMask(decoded.Mask);
+    decoded.DaysBeforeRegularMonth = DaysBeforeEachMonth(decoded.LunarMonthDays);
+    decoded.Months = MonthsInCalendarOrder(decoded.LunarMonthDays, decoded.LeapMonth, decoded.LeapMonthDays);
+    decoded.JanuaryFirstDay = DayNumberOf(GregorianYearOf(year), 1, 1);
+    decoded.NewYearDay = decoded.JanuaryFirstDay + decoded.NewYearOffset;
+    return decoded;
 }
 
 constexpr std::array<TDecodedLunarYear, LunarYearInfo.size()> DecodeTable() {

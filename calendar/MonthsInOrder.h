@@ -1,5 +1,8 @@
-// The months of a lunar year in calendar order: the walk that both conversions, the tests
-// and the benchmark share.
+// The months of a lunar year in calendar order: the walk through which the conversion to
+// lunar dates counts (LunarOfDay in calendar/LunarDayCount.h), and the tests and the
+// benchmark with it. The conversion to Gregorian dates counts by month sums instead
+// (TDecodedLunarYear::DaysBeforeSignedMonth), which the year table checks against this walk
+// at compile time.
 #pragma once
 
 #include "calendar/MonthDays.h"

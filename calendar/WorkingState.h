@@ -1,10 +1,11 @@
-// The engine's working state: the Gregorian month lengths and the decoded record of the
-// last loaded lunar year. The conversions count with the decoded records themselves
-// (calendar/LunarDayCount.h) and leave this state as the described procedures do: the
-// February and the record of the year they loaded last. Only the engine and its tests
-// include this header.
+// The engine's working state, private to the engine: the Gregorian month lengths and the
+// record of the lunar year loaded last. Nothing in the program reads it: the conversions
+// count with the decoded records themselves (calendar/LunarDayCount.h) and write here only
+// the February and the record of the lunar year that they loaded last, which the engine's
+// tests read. Only the engine and its tests include this header.
 #pragma once
 
+#include "calendar/GregorianCalendar.h"
 #include "calendar/LunarYearTable.h"
 #include "calendar/MonthDays.h"
 
@@ -12,18 +13,27 @@
 
 namespace LunarCalendar {
 
-// Days of the Gregorian months. February is set for the Gregorian year at hand before
-// every read.
-extern TMonthDays GregorianMonthDays;
+struct TWorkingState {
+    // Days of the Gregorian months. A conversion sets February for the Gregorian year at
+    // hand before it counts through them.
+    TMonthDays GregorianMonthDays = kCommonYearMonthDays;
+    // What LoadLunarYear decoded last.
+    TLunarYearRecord LunarYear;
 
-// What LoadLunarYear decoded last.
-extern TMonthDays LunarMonthDays;
-extern TDaysBeforeMonth DaysBeforeRegularMonth;  // running totals of LunarMonthDays
-extern int32_t LeapMonth;                        // 2..10, or 13 for none
-extern int32_t LeapMonthDays;                    // 0, 29 or 30
-extern int32_t NewYearOffset;                    // days from 1 January to the new year
+    friend bool operator==(const TWorkingState&, const TWorkingState&) = default;
+};
+
+extern TWorkingState WorkingState;
 
 // Sets February of GregorianMonthDays for a Gregorian year.
 void SetFebruaryFor(int32_t gregorianYear);
+
+// Decodes a month-size mask into the twelve month lengths of the loaded year, and their
+// running totals.
+void FillLunarMonthDays(int32_t mask);
+
+// Loads the record of a lunar year into the working state. Raises Platform::Exception with
+// kLunarYearRangeMessage for a year that has no record, leaving the state as it was.
+void LoadLunarYear(int32_t year);
 
 }  // namespace LunarCalendar

@@ -10,7 +10,6 @@
 using namespace LunarCalendar;
 using testing::StrEq;
 using testing::ThrowsMessage;
-using TestSupport::CurrentEngineState;
 using TestSupport::Date;
 using TestSupport::ToLunar;
 using TestSupport::Ymd;
@@ -86,13 +85,13 @@ TEST(GregorianToLunar, RefusesDatesOutsideTheGregorianYears1912To2011AndChangesN
     for (const double v : values) {
         for (const double before : {Date(2000, 3, 1), Date(2001, 3, 1)}) {
             ToLunar(before);
-            const TestSupport::EngineState state = CurrentEngineState();
+            const TWorkingState state = WorkingState;
             TLunarYmd result{7, 7, 7};
             EXPECT_THAT([&] { GregorianToLunar(v, result.Year, result.Month, result.Day); },
                         ThrowsMessage<Platform::Exception>(StrEq("農曆轉換只能處理民國100年（西元2011年）以前的日期!")))
                 << v;
             EXPECT_EQ(result, (TLunarYmd{0, 0, 0})) << v;
-            EXPECT_EQ(CurrentEngineState(), state) << v;
+            EXPECT_EQ(WorkingState, state) << v;
         }
     }
 }

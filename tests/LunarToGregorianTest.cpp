@@ -1,4 +1,5 @@
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarDayCount.h"
 #include "platform/Exceptions.h"
 #include "TestSupport.h"
 
@@ -96,6 +97,15 @@ TEST(LunarToGregorian, RefusesWhatHasNoDate) {
             EXPECT_THAT(convert, ThrowsMessage<Platform::EConvertError>(StrEq(c.message))) << l;
         else
             EXPECT_THAT(convert, ThrowsMessage<Platform::Exception>(StrEq(c.message))) << l;
+    }
+}
+
+// The count checks the year itself rather than relying on the load before it: a year
+// without a record gets the same refusal from it, never a read past the table.
+TEST(DayOfLunar, RefusesAYearWithoutARecord) {
+    for (const FailureCase& c : kFailureCases) {
+        if (c.message != kYearMessage) continue;
+        EXPECT_THAT([&c] { DayOfLunar(c.lunar); }, ThrowsMessage<Platform::Exception>(StrEq(kYearMessage))) << c.lunar;
     }
 }
 

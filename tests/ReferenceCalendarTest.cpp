@@ -55,7 +55,8 @@ std::vector<ReferenceYear> ReadReference() {
 
 // The months of the loaded year in calendar order, as in the reference.
 Months LoadedMonths() {
-    const TMonthsInOrder order = MonthsInCalendarOrder(LunarMonthDays, LeapMonth, LeapMonthDays);
+    const TLunarYearRecord& loaded = WorkingState.LunarYear;
+    const TMonthsInOrder order = MonthsInCalendarOrder(loaded.LunarMonthDays, loaded.LeapMonth, loaded.LeapMonthDays);
     return {order.begin(), order.end()};
 }
 

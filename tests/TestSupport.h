@@ -7,6 +7,7 @@
 #include "calendar/WorkingState.h"
 #include "platform/DateTime.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 
@@ -17,6 +18,15 @@ inline std::ostream& operator<<(std::ostream& out, const TLunarYmd& l) {
 }
 inline std::ostream& operator<<(std::ostream& out, const TLunarMonth& m) {
     return out << "month " << m.Month << " of " << m.Days << " days";
+}
+inline std::ostream& operator<<(std::ostream& out, const TLunarYearRecord& r) {
+    out << "leap month " << r.LeapMonth << " (" << r.LeapMonthDays << " days), new-year offset " << r.NewYearOffset
+        << ", months";
+    for (std::size_t month = 1; month <= 12; ++month) out << " " << r.LunarMonthDays[month];
+    return out << " (" << r.DaysBeforeRegularMonth[13] << " days)";
+}
+inline std::ostream& operator<<(std::ostream& out, const TWorkingState& s) {
+    return out << "February " << s.GregorianMonthDays[2] << ", " << s.LunarYear;
 }
 }  // namespace LunarCalendar
 
@@ -48,27 +58,6 @@ inline Ymd Split(Platform::TDateTime value) {
     uint16_t y = 0, m = 0, d = 0;
     Platform::DecodeDate(value, y, m, d);
     return {y, m, d};
-}
-
-// What the engine's conversions leave behind: February and the loaded record.
-struct EngineState {
-    int32_t February;
-    LunarCalendar::TMonthDays LunarMonthDays;
-    LunarCalendar::TDaysBeforeMonth DaysBeforeRegularMonth;
-    int32_t LeapMonth;
-    int32_t LeapMonthDays;
-    int32_t NewYearOffset;
-    friend bool operator==(const EngineState&, const EngineState&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const EngineState& s) {
-        return out << "February " << s.February << ", leap month " << s.LeapMonth << " (" << s.LeapMonthDays
-                   << " days), new-year offset " << s.NewYearOffset << ", " << s.DaysBeforeRegularMonth[13]
-                   << " days in the regular months";
-    }
-};
-
-inline EngineState CurrentEngineState() {
-    using namespace LunarCalendar;
-    return {GregorianMonthDays[2], LunarMonthDays, DaysBeforeRegularMonth, LeapMonth, LeapMonthDays, NewYearOffset};
 }
 
 }  // namespace TestSupport

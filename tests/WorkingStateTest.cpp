@@ -6,18 +6,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
+#include <numeric>
+#include <stdexcept>
+#include <string>
 
 using namespace LunarCalendar;
 using testing::StrEq;
 using testing::ThrowsMessage;
-using TestSupport::CurrentEngineState;
 using TestSupport::Split;
 using TestSupport::Ymd;
 
 namespace {
 
+// A year's record as the year table gives it.
 struct LoadCase {
     int32_t year;
     int32_t leapMonth;
@@ -41,7 +46,29 @@ const LoadCase kLoadCases[] = {
     {21, 13, 0, 36, {30, 30, 30, 29, 30, 29, 30, 29, 29, 30, 29, 30}},
     {22, 5, 30, 25, {29, 30, 30, 29, 30, 29, 30, 29, 30, 29, 29, 30}},
     {32, 13, 0, 35, {29, 30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29}},
+    // The years that the conversions below leave loaded: 1999 and 2000 without a leap month,
+    // 2001 with one after month 4, and 2011, the last year of the table.
+    {88, 13, 0, 46, {30, 29, 29, 30, 29, 29, 30, 29, 30, 30, 30, 29}},
+    {89, 13, 0, 35, {30, 30, 29, 29, 30, 29, 29, 30, 29, 30, 30, 29}},
+    {90, 4, 29, 23, {30, 30, 29, 30, 30, 29, 29, 30, 29, 30, 29, 30}},
+    {100, 13, 0, 33, {30, 29, 30, 30, 29, 30, 29, 29, 30, 29, 30, 29}},
 };
+
+// What a load of the case's year leaves: its fields, and the running totals of its months.
+TLunarYearRecord LoadedRecord(const LoadCase& c) {
+    TLunarYearRecord record{
+        .LeapMonth = c.leapMonth, .LeapMonthDays = c.leapMonthDays, .NewYearOffset = c.newYearOffset};
+    std::copy(c.monthDays.begin(), c.monthDays.end(), record.LunarMonthDays.begin() + 1);
+    std::partial_sum(c.monthDays.begin(), c.monthDays.end(), record.DaysBeforeRegularMonth.begin() + 2);
+    return record;
+}
+
+const LoadCase& LoadCaseOf(int32_t year) {
+    const auto found = std::find_if(std::begin(kLoadCases), std::end(kLoadCases),
+                                    [year](const LoadCase& c) { return c.year == year; });
+    if (found == std::end(kLoadCases)) throw std::logic_error("no load case for year " + std::to_string(year));
+    return *found;
+}
 
 // Each record is loaded after each of the others, so that anything a load fails to
 // overwrite shows.
@@ -50,31 +77,19 @@ TEST(LoadLunarYear, DecodesEachRecordAndKeepsNothingOfTheRecordBefore) {
         for (const LoadCase& c : kLoadCases) {
             LoadLunarYear(before.year);
             LoadLunarYear(c.year);
-            EXPECT_EQ(LeapMonth, c.leapMonth) << c.year << " after " << before.year;
-            EXPECT_EQ(LeapMonthDays, c.leapMonthDays) << c.year << " after " << before.year;
-            EXPECT_EQ(NewYearOffset, c.newYearOffset) << c.year << " after " << before.year;
-            int32_t daysBefore = 0;
-            for (int32_t m = 1; m <= 12; ++m) {
-                const auto month = static_cast<size_t>(m);
-                EXPECT_EQ(LunarMonthDays[month], c.monthDays[month - 1])
-                    << "year " << c.year << " month " << m << " after " << before.year;
-                EXPECT_EQ(DaysBeforeRegularMonth[month], daysBefore)
-                    << "year " << c.year << " month " << m << " after " << before.year;
-                daysBefore += c.monthDays[month - 1];
-            }
-            EXPECT_EQ(DaysBeforeRegularMonth[13], daysBefore) << c.year << " after " << before.year;
+            EXPECT_EQ(WorkingState.LunarYear, LoadedRecord(c)) << c.year << " after " << before.year;
         }
     }
 }
 
 TEST(LoadLunarYear, RefusesYearsWithoutARecordAndKeepsTheLoadedOne) {
     LoadLunarYear(3);
-    const TestSupport::EngineState loaded = CurrentEngineState();
+    const TWorkingState loaded = WorkingState;
     for (const int32_t year : {0, -2, 101, INT32_MIN, INT32_MAX}) {
         EXPECT_THAT([year] { LoadLunarYear(year); },
                     ThrowsMessage<Platform::Exception>(StrEq("農曆年份超出範圍（民國前1年至民國100年）!")))
             << year;
-        EXPECT_EQ(CurrentEngineState(), loaded) << year;
+        EXPECT_EQ(WorkingState, loaded) << year;
     }
 }
 
@@ -83,12 +98,12 @@ TEST(FillLunarMonthDays, ReadsMonth1FromBit11AndIgnoresHigherBits) {
     FillLunarMonthDays(2637 ^ 4095);  // every month the other way first
     for (int32_t m = 1; m <= 12; ++m) {
         const auto month = static_cast<size_t>(m);
-        EXPECT_EQ(LunarMonthDays[month], 59 - expected[month]) << m;
+        EXPECT_EQ(WorkingState.LunarYear.LunarMonthDays[month], 59 - expected[month]) << m;
     }
     FillLunarMonthDays(2637 + 4096 * 5);
     for (int32_t m = 1; m <= 12; ++m) {
         const auto month = static_cast<size_t>(m);
-        EXPECT_EQ(LunarMonthDays[month], expected[month]) << m;
+        EXPECT_EQ(WorkingState.LunarYear.LunarMonthDays[month], expected[month]) << m;
     }
 }
 
@@ -99,7 +114,8 @@ TEST(LoadLunarYear, NewYearsAtTheExtremeOffsets) {
     } cases[] = {{55, {1966, 1, 21}}, {9, {1920, 2, 20}}, {74, {1985, 2, 20}}, {1, {1912, 2, 18}}};
     for (const auto& c : cases) {
         LoadLunarYear(c.year);
-        EXPECT_EQ(Split(TestSupport::Date(c.year + 1911, 1, 1) + NewYearOffset), c.newYear) << c.year;
+        EXPECT_EQ(Split(TestSupport::Date(c.year + 1911, 1, 1) + WorkingState.LunarYear.NewYearOffset), c.newYear)
+            << c.year;
     }
 }
 
@@ -110,18 +126,15 @@ struct LeftState {
     int32_t february;
 };
 
-TestSupport::EngineState ExpectedState(const LeftState& left) {
-    LoadLunarYear(left.loadedYear);
-    GregorianMonthDays[2] = left.february;
-    return CurrentEngineState();
+TWorkingState ExpectedState(const LeftState& left) {
+    return {.GregorianMonthDays = {0, 31, left.february, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+            .LunarYear = LoadedRecord(LoadCaseOf(left.loadedYear))};
 }
 
-// Program start: nothing loaded, so that a conversion that loads nothing shows.
+// Program start: nothing loaded and no February, so that a conversion that sets neither shows.
 void ClearWorkingState() {
-    GregorianMonthDays[2] = 0;
-    LunarMonthDays = {};
-    DaysBeforeRegularMonth = {};
-    LeapMonth = LeapMonthDays = NewYearOffset = 0;
+    WorkingState.GregorianMonthDays[2] = 0;
+    WorkingState.LunarYear = {};
 }
 
 TEST(WorkingState, GregorianToLunarLeavesTheDatesLunarYearLoaded) {
@@ -137,10 +150,10 @@ TEST(WorkingState, GregorianToLunarLeavesTheDatesLunarYearLoaded) {
         {{2011, 12, 31}, {100, 28}},
     };
     for (const auto& c : cases) {
-        const TestSupport::EngineState expected = ExpectedState(c.left);
+        const TWorkingState expected = ExpectedState(c.left);
         ClearWorkingState();
         TestSupport::ToLunar(TestSupport::Date(c.gregorian.Year, c.gregorian.Month, c.gregorian.Day));
-        EXPECT_EQ(CurrentEngineState(), expected) << c.gregorian;
+        EXPECT_EQ(WorkingState, expected) << c.gregorian;
     }
 }
 
@@ -162,14 +175,14 @@ TEST(WorkingState, LunarToGregorianLeavesTheLunarYearAndTheLastGregorianYearWalk
         {{1, 1, 684}, false, {1, 28}},
     };
     for (const auto& c : cases) {
-        const TestSupport::EngineState expected = ExpectedState(c.left);
+        const TWorkingState expected = ExpectedState(c.left);
         ClearWorkingState();
         const TLunarYmd& l = c.lunar;
         if (c.converts)
             LunarToGregorian(l.Year, l.Month, l.Day);
         else
             EXPECT_THROW(LunarToGregorian(l.Year, l.Month, l.Day), Platform::EConvertError) << l;
-        EXPECT_EQ(CurrentEngineState(), expected) << l;
+        EXPECT_EQ(WorkingState, expected) << l;
     }
 }
 
