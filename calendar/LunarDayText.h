@@ -71,7 +71,7 @@ constexpr bool LeapMonthNamesMarkMonthNames() {
 }
 static_assert(LeapMonthNamesMarkMonthNames());
 
-enum class TLunarDayTextKind { None, Day, MonthName, Festival };
+enum class TLunarDayTextKind : uint8_t { None, Day, MonthName, Festival };
 
 struct TLunarDayText {
     TLunarDayTextKind Kind = TLunarDayTextKind::None;

@@ -142,17 +142,17 @@ bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
         // A separator with nothing typed begins no entry.
         if (key->Kind == TDateKey::TKind::Separator && !entry_) return true;
     }
-    if (!entry_) BeginEntry();
-    if (entry_->Type(*key) == TDateEntry::TResult::Finished)
+    TDateEntry& entry = entry_ ? *entry_ : BeginEntry();
+    if (entry.Type(*key) == TDateEntry::TResult::Finished)
         FinishEntry();
     else
         ShowEntry();
     return true;
 }
 
-void TDateTimePicker::BeginEntry() {
+TDateEntry& TDateTimePicker::BeginEntry() {
     const TFieldSpan selected{lineEdit()->selectionStart(), lineEdit()->selectionLength()};
-    entry_.emplace(format_, date(), selected, Range());
+    return entry_.emplace(format_, date(), selected, Range());
 }
 
 TDateRange TDateTimePicker::Range() const { return {minimumDate(), maximumDate()}; }

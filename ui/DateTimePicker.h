@@ -69,7 +69,7 @@ private:
     // Typing: false for a key that is not typing, which ends the entry and goes to Qt.
     bool TypeKey(const QKeyEvent& event);
     // An entry over the date held, from what is selected in the text.
-    void BeginEntry();
+    TDateEntry& BeginEntry();
     // The dates that the picker takes.
     TDateRange Range() const;
     // Sets the date of a pasted or dropped text; a text that writes none leaves the date held.

@@ -211,8 +211,8 @@ private slots:
         QFETCH(int, digit);
         const std::optional<TDateKey> key = DateKeyOf(TDateFormat(format), character);
         QCOMPARE(key.has_value(), digit != -2);
-        if (digit == -1) QCOMPARE(*key, TDateKey::Separator());
-        if (digit >= 0) QCOMPARE(*key, TDateKey::Digit(digit));
+        if (digit == -1) QCOMPARE(key.value(), TDateKey::Separator());
+        if (digit >= 0) QCOMPARE(key.value(), TDateKey::Digit(digit));
     }
 
     // A format read: the text of a date in it, with the digits of each field where the
