@@ -210,9 +210,10 @@ private slots:
         QFETCH(QChar, character);
         QFETCH(int, digit);
         const std::optional<TDateKey> key = DateKeyOf(TDateFormat(format), character);
-        QCOMPARE(key.has_value(), digit != -2);
-        if (digit == -1) QCOMPARE(key.value(), TDateKey::Separator());
-        if (digit >= 0) QCOMPARE(key.value(), TDateKey::Digit(digit));
+        std::optional<TDateKey> expected;  // none for -2
+        if (digit == -1) expected = TDateKey::Separator();
+        if (digit >= 0) expected = TDateKey::Digit(digit);
+        QCOMPARE(key, expected);
     }
 
     // A format read: the text of a date in it, with the digits of each field where the
