@@ -23,8 +23,6 @@ namespace {
 using LunarCalendar::TLunarDayText;
 using LunarCalendar::TLunarDayTextKind;
 
-const QDate kFirstTableDate(1911, 1, 30), kLastTableDate(2012, 1, 22);
-
 // Index = Qt::DayOfWeek (1 = Monday); the calendar's texts are Chinese whatever the locale.
 constexpr std::array<const char*, 8> kWeekdayShortNames = {"", "一", "二", "三", "四", "五", "六", "日"};
 
@@ -33,9 +31,14 @@ const QColor kFestivalRed(0xc8, 0x10, 0x10);
 
 constexpr int kPadding = 3;
 
-bool InTable(const QDate& date) { return date.isValid() && date >= kFirstTableDate && date <= kLastTableDate; }
-
 int32_t DayNumberOf(const QDate& date) { return LunarCalendar::DayNumberOf(date.year(), date.month(), date.day()); }
+
+// Whether the year table holds the day (30 January 1911 to 22 January 2012).
+bool InTable(const QDate& date) {
+    if (!date.isValid()) return false;
+    const int32_t day = DayNumberOf(date);
+    return day >= LunarCalendar::kFirstTableDay && day <= LunarCalendar::kLastTableDay;
+}
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
