@@ -2,8 +2,8 @@
 
 #include "calendar/LunarCalendar.h"
 #include "ui/Announcement.h"
-#include "ui/SpokenText.h"
 #include "ui/ReadableColour.h"
+#include "ui/SpokenText.h"
 
 #include <QBoxLayout>
 #include <QEvent>
