@@ -1,6 +1,9 @@
 #include "ui/DateEntry.h"
 
+#include "ui/HalfWidth.h"
+
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -27,16 +30,20 @@ bool Full(TField field, const QString& digits) {
 
 }  // namespace
 
-std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar c) {
+std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar typed) {
+    const QChar c = HalfWidth(typed);
     if (c.isDigit()) return TDateKey::Digit(c.digitValue());
-    if (c == u'/' || c == u'-' || c == u'.' || c.isSpace()) return TDateKey::Separator();
+    if (std::u16string_view(kDateSeparators).find(c.unicode()) != std::u16string_view::npos || c.isSpace())
+        return TDateKey::Separator();
     for (const TDatePart& part : format.Parts())
-        if (!part.IsField && part.Literal.contains(c) && !c.isLetterOrNumber()) return TDateKey::Separator();
+        if (!part.IsField && part.Literal.contains(typed) && !typed.isLetterOrNumber()) return TDateKey::Separator();
     return std::nullopt;
 }
 
 TDateEntry::TDateEntry(const TDateFormat& format, const QDate& held, TFieldSpan selected, TDateRange range)
-    : TDateEntry(format, held, SelectedField(format, held, selected), range) {}
+    : TDateEntry(format, held, SelectedField(format, held, selected), range) {
+    selected_ = selected;
+}
 
 TDateEntry::TDateEntry(const TDateFormat& format, const QDate& held, int firstField, TDateRange range)
     : format_(format), held_(held), range_(range), wholeDate_(firstField < 0), fromLaterField_(firstField > 0) {
@@ -58,6 +65,7 @@ int TDateEntry::SelectedField(const TDateFormat& format, const QDate& held, TFie
 
 TDateEntry::TResult TDateEntry::Type(TDateKey key) {
     if (finished_) return TResult::Finished;
+    if (!Begun() && key.Kind == TDateKey::TKind::Separator) return TResult::Typing;  // begins nothing
     keys_.push_back(key);
     switch (key.Kind) {
         case TDateKey::TKind::Erase:
@@ -168,6 +176,7 @@ bool TDateEntry::Shown(size_t part) const {
 }
 
 QString TDateEntry::Text() const {
+    if (!Begun()) return format_.TextOf(held_);
     if (spoiled_ || finished_) return format_.TextOf(Date());
     const std::vector<TDatePart>& parts = format_.Parts();
     QString text;
@@ -180,6 +189,7 @@ QString TDateEntry::Text() const {
 }
 
 TFieldSpan TDateEntry::Selection() const {
+    if (!Begun()) return selected_;
     if (spoiled_ || finished_) {
         const std::vector<TFieldSpan> spans = format_.FieldSpans(Date());
         return spans.empty() ? TFieldSpan{} : spans[static_cast<size_t>(current_)];

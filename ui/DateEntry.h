@@ -13,6 +13,9 @@
 // An entry begun at a later field that meets a key it cannot take (a digit too many, a
 // separator past a last field that makes no date) was a whole date typed over that field:
 // its keys are taken again from the first field, unless they make no whole date either.
+//
+// A separator before anything is typed begins nothing: the entry is not begun by it, and the
+// picker shows the held date with its selection as before.
 #pragma once
 
 #include "ui/DateFormat.h"
@@ -37,9 +40,13 @@ struct TDateKey {
     friend bool operator==(const TDateKey&, const TDateKey&) = default;
 };
 
-// The key that a typed character is: a digit, or a separator: the locale's own text between
-// the fields (not its letters, such as the "г" of "2002 г."), or "/", "-", "." or a blank.
-// None for any other character.
+// The separators that every format takes between its fields, besides blanks and the locale's
+// own text. Typing and pasting both read them.
+inline constexpr char16_t kDateSeparators[] = u"/-.";
+
+// The key that a typed character is, half-width or full-width (HalfWidth): a digit, or a
+// separator: the locale's own text between the fields (not its letters, such as the "г" of
+// "2002 г."), one of kDateSeparators or a blank. None for any other character.
 std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar c);
 
 // The dates that the picker takes.
@@ -58,6 +65,8 @@ public:
     // Takes one key. Finished: a separator past the last field ended the entry, which then
     // takes no more keys.
     TResult Type(TDateKey key);
+    // Whether a key was taken: a separator before any other key is not.
+    bool Begun() const { return !keys_.empty(); }
 
     // The date that the picker holds meanwhile: the one typed while the keys make one within
     // the range, else the held date.
@@ -65,7 +74,8 @@ public:
     bool Spoiled() const { return spoiled_; }
     bool Finished() const { return finished_; }
     // What the picker shows, and what is selected in it: the keys typed, or the text of
-    // Date() once the entry is spoiled or finished.
+    // Date() once the entry is spoiled or finished; before it is begun, the held date's text
+    // and what was selected in it.
     QString Text() const;
     TFieldSpan Selection() const;
     // The field being typed, counted among the fields.
@@ -99,6 +109,7 @@ private:
 
     TDateFormat format_;
     QDate held_;
+    TFieldSpan selected_;  // in the held date's text, when the entry began
     TDateRange range_;
     int first_ = 0;
     bool wholeDate_ = false;

@@ -2,11 +2,13 @@
 
 #include "platform/Exceptions.h"
 #include "ui/DropDownAccessibility.h"
+#include "ui/InputMethodOff.h"
 #include "ui/LunarMonthCalendar.h"
 #include "ui/PastedDate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -52,6 +54,10 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
     setAcceptDrops(true);  // Qt's spin box refuses drops on its text
+    // A date has no use for composing text: no unfinished Zhuyin is drawn in the picker, and
+    // what an input method commits all the same is typed as keys (event). The picker is the
+    // focused object that the platform asks, for its inner edit.
+    TurnInputMethodOff(this, true);
 }
 
 void TDateTimePicker::EnsureCalendar() {
@@ -93,6 +99,13 @@ void TDateTimePicker::ShowCalendar() {
 }
 
 bool TDateTimePicker::event(QEvent* event) {
+    // Text that an input method commits all the same is typed character by character; what
+    // it is still composing is not shown.
+    if (event->type() == QEvent::InputMethod) {
+        TypeCommittedText(static_cast<QInputMethodEvent*>(event)->commitString());
+        event->accept();
+        return true;
+    }
     // Tab and Shift+Tab leave the picker for the next control of the window, where Qt
     // would walk through the date's fields first.
     if (event->type() == QEvent::KeyPress) {
@@ -131,23 +144,31 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
 
 bool TDateTimePicker::TypeKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    std::optional<TDateKey> key;
     if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
-        key = TDateKey::Erase();
-    } else {
-        if (event.text().size() != 1) return false;
-        const QChar c = event.text().front();
-        key = DateKeyOf(format_, c);
-        if (!key) return c.isPrint();  // any other character is refused
-        // A separator with nothing typed begins no entry.
-        if (key->Kind == TDateKey::TKind::Separator && !entry_) return true;
+        Type(TDateKey::Erase());
+        return true;
     }
+    if (event.text().size() != 1) return false;
+    const QChar c = event.text().front();
+    const std::optional<TDateKey> key = DateKeyOf(format_, c);
+    if (key) Type(*key);
+    return key || c.isPrint();  // any other character is refused
+}
+
+void TDateTimePicker::TypeCommittedText(const QString& text) {
+    for (const QChar c : text)
+        if (const std::optional<TDateKey> key = DateKeyOf(format_, c)) Type(*key);
+}
+
+void TDateTimePicker::Type(TDateKey key) {
     TDateEntry& entry = entry_ ? *entry_ : BeginEntry();
-    if (entry.Type(*key) == TDateEntry::TResult::Finished)
+    const TDateEntry::TResult result = entry.Type(key);
+    if (!entry.Begun())
+        entry_.reset();  // the key changed nothing
+    else if (result == TDateEntry::TResult::Finished)
         FinishEntry();
     else
         ShowEntry();
-    return true;
 }
 
 TDateEntry& TDateTimePicker::BeginEntry() {
@@ -170,8 +191,7 @@ void TDateTimePicker::ShowEntry() {
     const TDateEntry& entry = *entry_;
     setDate(entry.Date());                  // shows Qt's text of it
     setCurrentSectionIndex(entry.Field());  // for Qt's moves between the fields
-    // A spoiled entry shows the date held as Qt writes it.
-    if (!entry.Spoiled()) ShowText(entry.Text());
+    ShowText(entry.Text());
     const TFieldSpan selected = entry.Selection();
     const QSignalBlocker quiet(lineEdit());
     if (selected.Length > 0)

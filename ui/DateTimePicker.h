@@ -7,7 +7,9 @@
 // in the order shown sets that date, whatever was selected before (TDateEntry), and what
 // makes no date leaves the date held; a date pasted (Ctrl+V, Shift+Insert, the middle
 // button) or dropped sets that date when the text writes one (PastedDate), and leaves the
-// date held otherwise; a click selects the field under the pointer; Alt+Down
+// date held otherwise; text committed by an input method is typed as keys, full-width
+// digits and separators as their ASCII forms, and the input method is off while it has the
+// focus, so that a Chinese input method in any mode types digits; a click selects the field under the pointer; Alt+Down
 // or F4 opens the month calendar, which is built when first opened; only Tab and Shift+Tab
 // leave it; the mouse wheel changes the date only while the picker has the focus.
 #pragma once
@@ -68,6 +70,10 @@ private:
 
     // Typing: false for a key that is not typing, which ends the entry and goes to Qt.
     bool TypeKey(const QKeyEvent& event);
+    // Text that an input method committed, each character a key; other characters are refused.
+    void TypeCommittedText(const QString& text);
+    // One key into the entry, begun over the date held if none is being typed.
+    void Type(TDateKey key);
     // An entry over the date held, from what is selected in the text.
     TDateEntry& BeginEntry();
     // The dates that the picker takes.

@@ -1,5 +1,8 @@
 #include "ui/PastedDate.h"
 
+#include "calendar/RocYear.h"
+#include "ui/HalfWidth.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -7,10 +10,14 @@
 
 namespace {
 
-// "2001-06-21", "2001.6.21", "2001/6/21", "2001 6 21": always year, month, day.
+// "2001-06-21", "2001.6.21", "2001/6/21", "2001 6 21": always year, month, day, between
+// them the separators that typing takes.
 QDate YearFirst(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^([0-9]{4})(?:\s*[-./]\s*|\s+)([0-9]{1,2})(?:\s*[-./]\s*|\s+)([0-9]{1,2})$)"));
+    static const QRegularExpression form = [] {
+        const QString separator = QStringLiteral(R"((?:\s*[%1]\s*|\s+))")
+                                      .arg(QRegularExpression::escape(QString::fromUtf16(kDateSeparators)));
+        return QRegularExpression(QStringLiteral(R"(^([0-9]{4})%1([0-9]{1,2})%1([0-9]{1,2})$)").arg(separator));
+    }();
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) return {};
     return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
@@ -25,7 +32,7 @@ QDate InChinese(const QString& text) {
     int year = match.captured(3).toInt();
     if (match.hasCaptured(1)) {
         if (year == 0) return {};  // the ROC has no year 0
-        year = match.hasCaptured(2) ? 1912 - year : 1911 + year;
+        year = LunarCalendar::GregorianYearOf(match.hasCaptured(2) ? -year : year);  // 民國前: before year 1
     }
     return QDate(year, match.captured(4).toInt(), match.captured(5).toInt());
 }
@@ -52,7 +59,7 @@ QDate AsShown(QString text, const TDateFormat& format, TDateRange range) {
 }  // namespace
 
 QDate PastedDate(const QString& text, const TDateFormat& format, TDateRange range) {
-    const QString written = text.normalized(QString::NormalizationForm_KC).trimmed();
+    const QString written = HalfWidth(text.normalized(QString::NormalizationForm_KC)).trimmed();
     for (const QDate& date : {YearFirst(written), InChinese(written), AsShown(written, format, range)})
         if (range.Contains(date)) return date;
     return {};

@@ -8,7 +8,8 @@
 #include "ui/DateTimePicker.h"
 #include "ui/EditAccessibility.h"
 #include "ui/ErrorMessage.h"
-#include "ui/FirstLineValidator.h"
+#include "ui/HalfWidthValidator.h"
+#include "ui/InputMethodOff.h"
 #include "ui/PickerSpeech.h"
 #include "ui/ResultLabelAccessibility.h"
 #include "ui/SpokenText.h"
@@ -72,11 +73,14 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
-// A one-line edit with no length limit, keeping only the first line of a pasted text.
+// A one-line edit of a number with no length limit, keeping only the first line of a pasted
+// text and taking full-width digits as ASCII ones. The input method is off in it, so that the
+// number row types digits in every mode of a Chinese input method.
 QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
     auto* edit = Place<QLineEdit>(parent, name, left, top, 85, 24);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setValidator(new FirstLineValidator(edit));
+    edit->setValidator(new HalfWidthValidator(edit));
+    TurnInputMethodOff(edit, false);  // a number may be hexadecimal, "$FF"
     MarkAsWholeTextEdit(edit);
     return edit;
 }

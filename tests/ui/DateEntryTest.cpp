@@ -121,8 +121,14 @@ private slots:
                                                        << "2001/6/21/" << QDate(2001, 6, 21) << "2001/6/[21]" << true;
         QTest::newRow("separator past the day selected") << ymd << held << "2002/9/[10]"
                                                          << "5/" << QDate(2002, 9, 5) << "2002/9/[5]" << true;
+        // A separator before anything typed begins nothing: the picker stays as it was.
         QTest::newRow("separator with nothing typed") << ymd << held << "[2002/9/10]"
-                                                      << "/" << held << "|" << false;
+                                                      << "/" << held << "[2002/9/10]" << false;
+        QTest::newRow("separator with nothing typed over the day") << ymd << held << "2002/9/[10]"
+                                                                   << "/" << held << "2002/9/[10]" << false;
+        QTest::newRow("separators, then a whole date") << ymd << held << "[2002/9/10]"
+                                                       << "//2001/6/21" << QDate(2001, 6, 21) << "2001/6/21|"
+                                                       << false;
 
         // Backspace erases the last digit, back across the fields typed.
         QTest::newRow("a digit erased") << ymd << held << "[2002/9/10]"
@@ -132,6 +138,9 @@ private slots:
         QTest::newRow("the full day erased and typed again")
             << ymd << held << "[2002/9/10]"
             << "2001/6/21\b5" << QDate(2001, 6, 25) << "2001/6/25|" << false;
+        QTest::newRow("a digit of a year begun erased") << ymd << held << "[2002/9/10]"
+                                                        << "20\b001/6/21" << QDate(2001, 6, 21) << "2001/6/21|"
+                                                        << false;
         QTest::newRow("the held day erased") << ymd << held << "2002/9/[10]"
                                              << "\b" << held << "2002/9/|" << false;
         QTest::newRow("the held day erased twice, then typed") << ymd << held << "2002/9/[10]"
@@ -153,6 +162,26 @@ private slots:
                                                   << "2001/13" << held << "2002/[9]/10" << false;
         QTest::newRow("no date from the month, nor as a whole date") << ymd << held << "2002/[9]/10"
                                                                      << "2/31/" << held << "2002/9/[10]" << true;
+
+        // Text committed by an input method, key by key, in its full-width mode too.
+        QTest::newRow("full-width digits and slashes") << ymd << held << "[2002/9/10]"
+                                                       << "２００１／６／２１" << QDate(2001, 6, 21) << "2001/6/21|"
+                                                       << false;
+        QTest::newRow("full-width dashes") << ymd << held << "[2002/9/10]"
+                                           << "１９９９－１２－３１" << QDate(1999, 12, 31) << "1999/12/31|" << false;
+        QTest::newRow("full-width full stops") << ymd << held << "[2002/9/10]"
+                                               << "１９９９．１２．３１" << QDate(1999, 12, 31) << "1999/12/31|" << false;
+        QTest::newRow("ideographic full stops and spaces") << ymd << held << "[2002/9/10]"
+                                                           << "2001。6\u30002１" << QDate(2001, 6, 21) << "2001/6/21|"
+                                                           << false;
+        QTest::newRow("full-width over the day") << ymd << held << "2002/9/[10]"
+                                                 << "２５" << QDate(2002, 9, 25) << "2002/9/25|" << false;
+        QTest::newRow("full-width whole date over the year") << ymd << held << "[2002]/9/10"
+                                                             << "２００１／６／２１" << QDate(2001, 6, 21)
+                                                             << "2001/6/21|" << false;
+        QTest::newRow("Zhuyin among the digits is no key") << ymd << held << "[2002/9/10]"
+                                                           << "2001ㄅ/6/21甭" << QDate(2001, 6, 21) << "2001/6/21|"
+                                                           << false;
 
         // Other shapes of the format.
         QTest::newRow("day first, month as typed") << dmy << held << "10.[09].2002"
@@ -196,12 +225,17 @@ private slots:
         const QString ymd = QStringLiteral("yyyy/M/d");
         QTest::newRow("digit") << ymd << QChar(u'7') << 7;
         QTest::newRow("full-width digit") << ymd << QChar(u'５') << 5;
-        for (const QChar c : {u'/', u'-', u'.', u' ', u'\u3000'})
+        QTest::newRow("full-width digit 0") << ymd << QChar(u'０') << 0;
+        QTest::newRow("full-width digit 9") << ymd << QChar(u'９') << 9;
+        for (const QChar c : {u'/', u'-', u'.', u' ', u'\u3000', u'／', u'－', u'．', u'。'})
             QTest::addRow("separator U+%04X", c.unicode()) << ymd << c << -1;
         QTest::newRow("the locale's own mark") << QStringLiteral("d\u200F/M\u200F/yyyy") << QChar(u'\u200F') << -1;
         QTest::newRow("a letter of the locale's text") << QStringLiteral("d.MM.yyyy' г.'") << QChar(u'г') << -2;
         QTest::newRow("comma") << ymd << QChar(u',') << -2;
         QTest::newRow("letter") << ymd << QChar(u'x') << -2;
+        QTest::newRow("full-width letter") << ymd << QChar(u'ｘ') << -2;
+        QTest::newRow("full-width comma") << ymd << QChar(u'，') << -2;
+        QTest::newRow("Zhuyin symbol") << ymd << QChar(u'ㄅ') << -2;
         QTest::newRow("年, not in this format") << ymd << QChar(u'年') << -2;
     }
 

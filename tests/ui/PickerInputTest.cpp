@@ -10,6 +10,8 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QHash>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -126,20 +128,25 @@ constexpr struct {
 
 // Pastes `text` into the picker as a person does: from the clipboard by keys, from the
 // primary selection by the middle button, or by dragging it over the picker and dropping it
-// there, where the window finds the widget under the pointer that takes drops. Whether the
-// picker took the drag: for the other ways, true.
+// there, where the window finds the widget under the pointer that takes drops. The other of
+// the clipboard and the primary selection holds another date meanwhile, where the platform
+// has a primary selection. Whether the picker took the drag: for the other ways, true.
 bool Paste(TDateTimePicker* picker, Pasting way, const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString otherDate = QStringLiteral("1999-01-01");
+    if (clipboard->supportsSelection()) clipboard->setText(otherDate, QClipboard::Selection);
     switch (way) {
         case Pasting::CtrlV:
-            QGuiApplication::clipboard()->setText(text);
+            clipboard->setText(text);
             Press(Qt::Key_V, Qt::ControlModifier);
             return true;
         case Pasting::ShiftInsert:
-            QGuiApplication::clipboard()->setText(text);
+            clipboard->setText(text);
             Press(Qt::Key_Insert, Qt::ShiftModifier);
             return true;
         case Pasting::MiddleButton: {
-            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+            clipboard->setText(otherDate);
+            clipboard->setText(text, QClipboard::Selection);
             QWidget* edit = PickerTextEdit(picker);
             QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
             return true;
@@ -261,6 +268,29 @@ private slots:
         QCOMPARE(picker->date(), other);
         Press(Qt::Key_Tab);
         QCOMPARE(picker->text(), typed);
+    }
+
+    // The typing rule's fields are Qt's sections of the picker, in the same order and at the
+    // same places of the text: a field selected by the rule is the section Qt moves in.
+    void fieldsAreSections_data() { format_data(); }
+
+    void fieldsAreSections() {
+        QFETCH(QString, locale);
+        ShowForm(QLocale(locale));
+        const TDateFormat format(picker->displayFormat());
+        QCOMPARE(format.FieldCount(), picker->sectionCount());
+        const std::vector<TFieldSpan> spans = format.FieldSpans(picker->date());
+        const QHash<TDateField, QDateTimeEdit::Section> sections{{TDateField::Year, QDateTimeEdit::YearSection},
+                                                                 {TDateField::Month, QDateTimeEdit::MonthSection},
+                                                                 {TDateField::Day, QDateTimeEdit::DaySection}};
+        auto* edit = static_cast<QLineEdit*>(PickerTextEdit(picker));
+        for (int field = 0; field < format.FieldCount(); ++field) {
+            QCOMPARE(picker->sectionAt(field), sections[format.FieldPart(field).Field]);
+            picker->setSelectedSection(picker->sectionAt(field));
+            const TFieldSpan span = spans[static_cast<size_t>(field)];
+            QCOMPARE(edit->selectionStart(), span.Start);
+            QCOMPARE(edit->selectionLength(), span.Length);
+        }
     }
 
     // Typed right after the window opens, with the picker's first field selected.
@@ -455,6 +485,7 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::newRow("the last digit of a whole date") << false << "2001/6/21\b5" << QDate(2001, 6, 25);
         QTest::newRow("the day clicked, erased twice") << true << "\b\b5" << QDate(2002, 9, 5);
+        QTest::newRow("a digit of a year begun") << false << "20\b001/6/21" << QDate(2001, 6, 21);
     }
 
     void erasing() {
@@ -487,6 +518,7 @@ private slots:
             *row("ROC year") << int(pasting.way) << "民國90年6月21日" << QDate(2001, 6, 21);
             *row("30 February") << int(pasting.way) << "2001-02-30" << held;
             *row("words") << int(pasting.way) << "next Tuesday" << held;
+            *row("before the picker's range") << int(pasting.way) << "1700-01-01" << held;
         }
     }
 
@@ -508,6 +540,107 @@ private slots:
         QCOMPARE(FocusedControl(), QStringLiteral("DateTimePicker1"));
         Press(Qt::Key_Tab);
         QCOMPARE(picker->date(), date);
+    }
+
+    // The input method is off for the picker and the lunar date's edits: the platform asks the
+    // focused object, and a Chinese input method's mode then does not change what the number
+    // keys type there.
+    void inputMethodOff() {
+        for (QWidget* widget : {static_cast<QWidget*>(picker), static_cast<QWidget*>(form->edLunarYear),
+                                static_cast<QWidget*>(form->edLunarMonth), static_cast<QWidget*>(form->edLunarDay)}) {
+            widget->setFocus(Qt::TabFocusReason);
+            QObject* focused = QGuiApplication::focusObject();
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(focused, &query);
+            QVERIFY2(!query.value(Qt::ImEnabled).toBool(), qPrintable(widget->objectName()));
+        }
+    }
+
+    // Text that an input method commits all the same is typed as keys, over what is selected:
+    // one commit for each key (its English mode), full-width (its full-width mode), or a
+    // whole date at once. What it composes is never drawn in the picker.
+    void committedText_data() {
+        QTest::addColumn<int>("selecting");
+        QTest::addColumn<QStringList>("commits");  // each a commit, "(x)" a text being composed
+        QTest::addColumn<QDate>("date");
+        const QDate held(2002, 9, 10);
+        const QStringList june21{"2", "0", "0", "1", "/", "6", "/", "2", "1"};
+        const QStringList fullWidth{"１", "９", "９", "９", "／", "１", "２", "／", "３", "１"};
+        QTest::newRow("a commit a key, all selected") << int(Selecting::CtrlA) << june21 << QDate(2001, 6, 21);
+        QTest::newRow("a commit a key, the year selected") << int(Selecting::FirstField) << june21
+                                                           << QDate(2001, 6, 21);
+        QTest::newRow("a commit a key, the day selected") << int(Selecting::LastField) << QStringList{"2", "5"}
+                                                          << QDate(2002, 9, 25);
+        QTest::newRow("full-width, all selected") << int(Selecting::CtrlA) << fullWidth << QDate(1999, 12, 31);
+        QTest::newRow("full-width, the year selected") << int(Selecting::FirstField) << fullWidth
+                                                       << QDate(1999, 12, 31);
+        QTest::newRow("a whole date at once") << int(Selecting::CtrlA) << QStringList{"２００１－６－２１"}
+                                              << QDate(2001, 6, 21);
+        QTest::newRow("Zhuyin composed, then committed") << int(Selecting::CtrlA)
+                                                         << QStringList{"(ㄅ)", "(ㄅㄥ)", "甭"} << held;
+        QTest::newRow("composed and given up") << int(Selecting::CtrlA) << QStringList{"(ㄅ)", "()"} << held;
+        QTest::newRow("a date before the range") << int(Selecting::CtrlA) << QStringList{"1700/1/1"} << held;
+    }
+
+    void committedText() {
+        QFETCH(int, selecting);
+        QFETCH(QStringList, commits);
+        QFETCH(QDate, date);
+        Select(picker, Selecting(selecting));
+        for (const QString& commit : commits) {
+            const bool composing = commit.startsWith(u'(');
+            QInputMethodEvent event(composing ? commit.mid(1, commit.size() - 2) : QString(), {});
+            if (!composing) event.setCommitString(commit);
+            QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+            QVERIFY2(!picker->text().contains(u'ㄅ'), qPrintable(picker->text()));
+        }
+        QCOMPARE(picker->date(), date);
+        Press(Qt::Key_Tab);
+        QCOMPARE(picker->date(), date);
+        QCOMPARE(picker->text(), QLocale().toString(date, picker->displayFormat()));
+    }
+
+    // Full-width digits typed into the lunar date's edits (as keys of a full-width layout, or
+    // committed by an input method) are shown and read as their ASCII digits; a text that is
+    // still no integer keeps its message, naming the edit's text as shown.
+    void fullWidthLunarDate_data() {
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("shown");  // the year edit's text
+        QTest::addColumn<QDate>("date");     // invalid: refused with the message
+        QTest::newRow("typed") << false << "８９" << "89" << QDate(2000, 2, 29);
+        QTest::newRow("committed") << true << "８９" << "89" << QDate(2000, 2, 29);
+        QTest::newRow("ideographic space before") << true << "\u3000８９" << " 89" << QDate(2000, 2, 29);
+        QTest::newRow("a full-width letter after") << true << "８９ａ" << "89a" << QDate();
+    }
+
+    void fullWidthLunarDate() {
+        QFETCH(bool, committed);
+        QFETCH(QString, year);
+        QFETCH(QString, shown);
+        QFETCH(QDate, date);
+        const auto type = [&](QLineEdit* edit, const QString& text) {
+            edit->setFocus(Qt::TabFocusReason);
+            if (committed) {
+                QInputMethodEvent event;
+                event.setCommitString(text);
+                QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+            } else {
+                Type(text);
+            }
+        };
+        type(form->edLunarYear, year);
+        type(form->edLunarMonth, QStringLiteral("１"));
+        type(form->edLunarDay, QStringLiteral("２５"));
+        QCOMPARE(form->edLunarYear->text(), shown);
+        QCOMPARE(form->edLunarMonth->text(), QStringLiteral("1"));
+        QCOMPARE(form->edLunarDay->text(), QStringLiteral("25"));
+        const SeenMessageBox box = ClickAndCloseMessageBox(form->btnToGregorian);
+        QCOMPARE(box.Shown, !date.isValid());
+        if (box.Shown)
+            QCOMPARE(box.Text, QStringLiteral("'%1' is not a valid integer value.").arg(shown));
+        else
+            QCOMPARE(picker->date(), date);
     }
 
     // Separators and Ctrl+arrows move between the fields and never out of the picker.
