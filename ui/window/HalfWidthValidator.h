@@ -4,7 +4,7 @@
 // so that the message for a text that is no integer quotes the edit's text as it stands.
 #pragma once
 
-#include "ui/FirstLineValidator.h"
+#include "ui/window/FirstLineValidator.h"
 
 class HalfWidthValidator : public FirstLineValidator {
     Q_OBJECT

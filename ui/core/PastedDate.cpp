@@ -1,7 +1,7 @@
-#include "ui/PastedDate.h"
+#include "ui/core/PastedDate.h"
 
 #include "calendar/RocYear.h"
-#include "ui/HalfWidth.h"
+#include "ui/core/HalfWidth.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "ui/DateEntry.h"
+#include "ui/core/DateEntry.h"
 
-#include "ui/HalfWidth.h"
+#include "ui/core/HalfWidth.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ui/InputMethodOff.h"
+#include "ui/picker/InputMethodOff.h"
 
 #include <QEvent>
 #include <QInputMethodQueryEvent>
