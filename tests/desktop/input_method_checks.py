@@ -1,0 +1,266 @@
+#!/usr/bin/python3
+"""Types into the window with a Zhuyin input method running, in each of its modes.
+
+Under zh_TW.UTF-8, for each framework (ibus, and fcitx5) with its chewing engine: starts the
+framework headless under a private home on the session bus, starts the window with the
+matching QT_IM_MODULE, puts the input method in a mode as a person does (Chinese, its mode at
+start; English by Shift; full width by Shift+Space) and types with real key events through
+the X server: whole dates over the picker by the number row and by the number pad, a date
+over the year alone, and 89 / 1 / 25 into 年, 月 and 日 then 轉西曆. Reads the window over the
+accessibility bus; a screenshot of each mode in the shots folder. Prints one line per check
+and "N passed, N failed"; exits 1 on any failure.
+
+Run it on a virtual screen with a window manager and the accessibility bus
+(scripts/input-method-test does).
+"""
+
+import argparse
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import time
+import traceback
+
+from desktop import Program, click, press, screenshot, type_text, wait_until
+from lunarconv_window import Window
+
+LANG = "zh_TW.UTF-8"
+
+# The keys that put chewing in a mode, from its mode at start.
+MODES = [("Chinese", ()), ("English", ("shift",)), ("full width", ("shift+space",))]
+
+NUMBER_PAD = {"0": "KP_0", "1": "KP_1", "2": "KP_2", "3": "KP_3", "4": "KP_4", "5": "KP_5",
+              "6": "KP_6", "7": "KP_7", "8": "KP_8", "9": "KP_9", "/": "KP_Divide"}
+
+
+class NumberPad:
+    """The number pad's keys pressed as they are: xdotool would press Shift for a keysym of a
+    key's second level (KP_1 is Shift+KP_End to it), which Num Lock turns back into KP_End.
+    Through the X server's XTest extension, with Num Lock on as a person types digits."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("no X display")
+        self.tap("Num_Lock")
+
+    def tap(self, keysym):
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(keysym.encode()))
+        for down in (1, 0):
+            self.xtest.XTestFakeKeyEvent(self.display, code, down, 0)
+            self.x11.XFlush(self.display)
+            time.sleep(0.04)
+
+    def type(self, text):
+        for c in text:
+            self.tap(NUMBER_PAD[c])
+
+    def close(self):
+        self.tap("Num_Lock")
+        self.x11.XCloseDisplay(self.display)
+
+# chewing as fcitx5's only input method besides the keyboard, active from the start in every
+# window.
+FCITX5_CONFIG = """[Behavior]
+ActiveByDefault=True
+ShareInputState=All
+"""
+FCITX5_PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=chewing
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=chewing
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+
+
+def run_quietly(*command):
+    return subprocess.run(command, capture_output=True, text=True, timeout=10)
+
+
+class Framework:
+    """An input method framework started headless under a private home, ended on stop()."""
+
+    def __init__(self, name, home):
+        self.name = name
+        self.home = home
+        shutil.rmtree(home, ignore_errors=True)
+        os.makedirs(home)
+        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+        self.process = None
+
+    def start(self):
+        if self.name == "ibus":
+            self.process = subprocess.Popen(
+                ["ibus-daemon", "--xim", "--panel=disable", "--replace", "--verbose"],
+                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            up = wait_until(lambda: self._run("ibus", "list-engine").returncode == 0, bool, timeout=15)
+            if not up:
+                raise RuntimeError("ibus-daemon did not answer")
+            self._run("ibus", "engine", "chewing")
+        else:
+            config = os.path.join(self.env["XDG_CONFIG_HOME"], "fcitx5")
+            os.makedirs(config)
+            for name, text in (("profile", FCITX5_PROFILE), ("config", FCITX5_CONFIG)):
+                with open(os.path.join(config, name), "w", encoding="utf-8") as file:
+                    file.write(text)
+            self.process = subprocess.Popen(
+                ["fcitx5", "--replace", "--disable=kimpanel,notificationitem,classicui"],
+                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            up = wait_until(lambda: self._run("fcitx5-remote").returncode == 0, bool, timeout=15)
+            if not up:
+                raise RuntimeError("fcitx5 did not answer")
+
+    def _run(self, *command):
+        return subprocess.run(command, capture_output=True, text=True, timeout=10, env=self.env)
+
+    def chewing_ready(self):
+        """Whether chewing is ready to type: ibus's global engine; among fcitx5's input methods
+        (fcitx5 names the current one only for a window with the input method on)."""
+        if self.name == "ibus":
+            return self._run("ibus", "engine").stdout.strip() == "chewing"
+        methods = self._run("dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5",
+                            "/controller", "org.fcitx.Fcitx.Controller1.AvailableInputMethods")
+        return '"chewing"' in methods.stdout
+
+    def activate(self):
+        """fcitx5 starts with the keyboard: chewing is switched on as Ctrl+Space would."""
+        if self.name == "fcitx5":
+            self._run("fcitx5-remote", "-o")
+            self._run("fcitx5-remote", "-s", "chewing")
+
+    def program_env(self):
+        module = "ibus" if self.name == "ibus" else "fcitx"
+        return {"QT_IM_MODULE": module, "HOME": self.home,
+                "XDG_CONFIG_HOME": self.env["XDG_CONFIG_HOME"],
+                "XDG_CACHE_HOME": self.env["XDG_CACHE_HOME"]}
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Run:
+    def __init__(self, program_path, shots):
+        self.program_path = program_path
+        self.shots = shots
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, name, ok, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"PASS {name}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+
+
+def picker_shows(run, window, text, what):
+    got = wait_until(window.picker_text, lambda shown: shown == text)
+    run.check(f"{what}: the picker shows {text}", got == text, f"it shows {got!r}")
+
+
+def type_keys(keys):
+    press(*keys)
+
+
+def check_mode(run, framework, mode, mode_keys):
+    prefix = f"{framework.name} {mode}"
+    log = os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}.log")
+    with Program(run.program_path, LANG, framework.program_env(), log) as program:
+        window = Window(program)
+        framework.activate()
+        ready = wait_until(framework.chewing_ready, bool, timeout=5)
+        run.check(f"{prefix}: chewing is ready", ready)
+        if mode_keys:
+            type_keys(mode_keys)
+        time.sleep(0.2)
+
+        # The number row, over the whole date; then over the first field alone.
+        press("ctrl+a")
+        type_text("2001/6/21")
+        picker_shows(run, window, "2001/6/21", f"{prefix}, number row, Ctrl+A, 2001/6/21")
+        screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}.png"))
+        press("ctrl+a")
+        number_pad = NumberPad()
+        try:
+            number_pad.type("1999/12/31")
+        finally:
+            number_pad.close()
+        picker_shows(run, window, "1999/12/31", f"{prefix}, number pad, Ctrl+A, 1999/12/31")
+        # A click on the year selects it alone.
+        picker = window.picker()
+        click(picker.rect.x + 12, picker.rect.y + picker.rect.height // 2)
+        type_text("2001/6/21")
+        picker_shows(run, window, "2001/6/21", f"{prefix}, number row, the year selected, 2001/6/21")
+
+        # 年, 月 and 日 by the number row, then 轉西曆.
+        press("Tab")
+        type_text("89")
+        press("Tab")
+        type_text("1")
+        press("Tab")
+        type_text("25")
+        press("Tab", "space")  # 轉西曆
+        edits = wait_until(window.edit_texts, lambda texts: texts == ("89", "1", "25"))
+        run.check(f"{prefix}: 年 月 日 show 89 1 25", edits == ("89", "1", "25"), f"they show {edits!r}")
+        picker_shows(run, window, "2000/2/29", f"{prefix}, 轉西曆 of 89/1/25")
+        screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}-lunar.png"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the lunarconv executable")
+    parser.add_argument("--shots", required=True, help="folder for screenshots and logs")
+    parser.add_argument("--framework", action="append", choices=["ibus", "fcitx5"],
+                        help="only these frameworks")
+    arguments = parser.parse_args()
+    os.makedirs(arguments.shots, exist_ok=True)
+    run = Run(os.path.abspath(arguments.program), arguments.shots)
+    for name in arguments.framework or ["ibus", "fcitx5"]:
+        framework = Framework(name, os.path.abspath(os.path.join(arguments.shots, f"home-{name}")))
+        try:
+            framework.start()
+            for mode, keys in MODES:
+                try:
+                    check_mode(run, framework, mode, keys)
+                except Exception as error:  # a mode that cannot go on fails; the others run
+                    run.check(f"{name} {mode} ran to its end", False, f"{type(error).__name__}: {error}")
+                    traceback.print_exc(file=sys.stderr)
+        except Exception as error:
+            run.check(f"{name} started", False, f"{type(error).__name__}: {error}")
+        finally:
+            framework.stop()
+    print(f"{run.passed} passed, {run.failed} failed")
+    return 1 if run.failed or not run.passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
