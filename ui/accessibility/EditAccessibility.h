@@ -2,11 +2,19 @@
 //
 // Qt's line edit reports its text as runs of no text attributes that each cover no text,
 // and Orca 43 splits the line at such runs: it read an edit holding 90 as "9". A marked
-// edit reports one run over its whole text, so that its value is read whole; everything
-// else (name, role, states, text, caret, selection, editing) is what Qt's edit reports.
+// edit (MarkAsWholeTextEdit, ui/accessibility/AccessibilityRegistry.h) reports one run over
+// its whole text, so that its value is read whole; everything else (name, role, states, text,
+// caret, selection, editing) is what Qt's edit reports.
 #pragma once
 
+class QAccessibleInterface;
 class QLineEdit;
 
-// Marks `edit`. The first call installs the accessibility factory that serves marked edits.
-void MarkAsWholeTextEdit(QLineEdit* edit);
+// The interface of a marked edit.
+QAccessibleInterface* NewWholeTextEditAccessible(QLineEdit* edit);
+
+// Whether `made` is the interface of a marked edit.
+bool IsWholeTextEditAccessible(QAccessibleInterface* made);
+
+// Whether Qt's own edit needs this interface (the Qt versions whose edit reports empty runs).
+bool WholeTextEditNeeded();
