@@ -190,6 +190,18 @@ private slots:
         QVERIFY(accessible->state().editable);
         QTEST(accessible->text(QAccessible::Name), "name");
     }
+
+    // Why the window's edits are marked (ui/accessibility/EditAccessibility.h): Qt's own edit
+    // reports an empty run at each offset. Once a Qt version reports a run over the text,
+    // this fails there, and the mark may be left out for that version.
+    void qtsOwnEditStillReportsEmptyRuns() {
+        QLineEdit plain(QStringLiteral("90"), form.get());
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+        QVERIFY(read);
+        int start = -1, end = -1;
+        read->attributes(1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(1, 1));
+    }
 };
 
 QTEST_MAIN(SpeechTest)

@@ -83,7 +83,6 @@ void MarkAsDropDown(QWidget* popup, const QString& name) {
 }
 
 void MarkAsWholeTextEdit(QLineEdit* edit) {
-    if (!WholeTextEditNeeded()) return;
     Mark(edit, TMark::WholeTextEdit);
     // With accessibility on from the start, Qt has already made the edit its own interface
     // while constructing it; that one goes, so that the next query makes the marked one.

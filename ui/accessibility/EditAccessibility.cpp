@@ -107,5 +107,3 @@ private:
 QAccessibleInterface* NewWholeTextEditAccessible(QLineEdit* edit) { return new EditAccessible(edit); }
 
 bool IsWholeTextEditAccessible(QAccessibleInterface* made) { return dynamic_cast<EditAccessible*>(made) != nullptr; }
-
-bool WholeTextEditNeeded() { return true; }
