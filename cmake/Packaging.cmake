@@ -80,4 +80,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # on a Wayland desktop instead of through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# The same commit gives the same package, byte for byte, whoever builds it, wherever and
+# whenever: CPack writes every file of the package with the time SOURCE_DATE_EPOCH (when the
+# environment has it) and as root:root; cmake/PackageDate.cmake, which cpack reads before it
+# packs, gives SOURCE_DATE_EPOCH the date of the commit (or of the changelog's last entry
+# outside a git checkout) when the environment has none. The compressed documents above are
+# written with gzip -n, the compiler maps the source folder to "." in what it records
+# (dpkg-buildflags' -ffile-prefix-map), and rcc writes the resources without their files'
+# times (CMAKE_AUTORCC_OPTIONS in CMakeLists.txt).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake)
 include(CPack)
