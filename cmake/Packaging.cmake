@@ -36,12 +36,15 @@ install(CODE "
 
 # Debian wants the changelog, the manual page and documents of more than 4 kB compressed
 # with gzip -n (no timestamp); the documents are all compressed, whatever their size, so that
-# their names do not change with it. The user's documents are the README and the pages on
-# using the window and on the year table (the manual page names both pages); the pages for
-# developers stay in the source tree. The docs/ folder is kept, as the README's links name it.
+# their names do not change with it. The documents are the README and every page and picture
+# of docs/, so that each link of the README and of the pages finds its file in the package
+# (as NAME or NAME.gz; scripts/package checks them all). The docs/ folder is kept, as the
+# README's links name it.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB pages RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS docs/*.md)
+file(GLOB pictures CONFIGURE_DEPENDS docs/*.png)
 set(compressed_docs)
-foreach(source packaging/changelog packaging/lunarconv.1 README.md docs/using.md docs/year-table.md)
+foreach(source packaging/changelog packaging/lunarconv.1 README.md ${pages})
   set(output ${CMAKE_CURRENT_BINARY_DIR}/package-docs/${source}.gz)
   get_filename_component(folder ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
@@ -52,8 +55,10 @@ foreach(source packaging/changelog packaging/lunarconv.1 README.md docs/using.md
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
 set(docs ${CMAKE_CURRENT_BINARY_DIR}/package-docs)
+list(TRANSFORM pages PREPEND ${docs}/)
+list(TRANSFORM pages APPEND .gz)
 install(FILES ${docs}/packaging/changelog.gz ${docs}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${docs}/docs/using.md.gz ${docs}/docs/year-table.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${pages} ${pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(FILES ${docs}/packaging/lunarconv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
