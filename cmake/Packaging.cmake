@@ -19,7 +19,29 @@ if(LUNARCONV_DPKG_BUILDFLAGS)
     set(debian_${kind} ${flags})
   endforeach()
   set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
-  foreach(target platform calendar lunarconv_ui lunarconv)
+  # Every library and program of the layers' folders, found there rather than listed.
+  function(lunarconv_compiled_targets folder out)
+    set(found)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        list(APPEND found ${target})
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+      lunarconv_compiled_targets(${subfolder} more)
+      list(APPEND found ${more})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+  endfunction()
+  set(program_targets)
+  foreach(folder platform calendar ui)
+    lunarconv_compiled_targets(${PROJECT_SOURCE_DIR}/${folder} found)
+    list(APPEND program_targets ${found})
+  endforeach()
+  foreach(target IN LISTS program_targets)
     target_compile_options(${target} PRIVATE "$<${optimised}:${debian_CPPFLAGS};${debian_CXXFLAGS}>")
   endforeach()
   target_link_options(lunarconv PRIVATE "$<${optimised}:${debian_LDFLAGS}>")
@@ -85,14 +107,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # on a Wayland desktop instead of through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 # The same commit gives the same package, byte for byte, whoever builds it, wherever and
 # whenever: CPack writes every file of the package with the time SOURCE_DATE_EPOCH (when the
-# environment has it) and as root:root; cmake/PackageDate.cmake, which cpack reads before it
-# packs, gives SOURCE_DATE_EPOCH the date of the commit (or of the changelog's last entry
-# outside a git checkout) when the environment has none. The compressed documents above are
-# written with gzip -n, the compiler maps the source folder to "." in what it records
-# (dpkg-buildflags' -ffile-prefix-map), and rcc writes the resources without their files'
-# times (CMAKE_AUTORCC_OPTIONS in CMakeLists.txt).
+# environment has it), as root:root, its folders rwxr-xr-x whatever the umask
+# (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS in CMakeLists.txt). cmake/PackageDate.cmake,
+# which cpack reads before it packs, gives SOURCE_DATE_EPOCH the date of the commit (or of
+# the changelog's last entry outside a git checkout) when the environment has none. The
+# compressed documents above are written with gzip -n, the compiler maps the source folder
+# to "." in what it records (dpkg-buildflags' -ffile-prefix-map, given to every target of
+# the layers above), and rcc writes the resources without their files' times
+# (CMAKE_AUTORCC_OPTIONS in CMakeLists.txt).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake)
 include(CPack)
