@@ -111,7 +111,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 # The same commit gives the same package, byte for byte, whoever builds it, wherever and
 # whenever: CPack writes every file of the package with the time SOURCE_DATE_EPOCH (when the
 # environment has it), as root:root, its folders rwxr-xr-x whatever the umask
-# (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS in CMakeLists.txt). cmake/PackageDate.cmake,
+# (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS in CMakeLists.txt), and the members of the
+# .deb itself 100644, as dpkg-deb writes them (cmake/DebMemberModes.cmake). cmake/PackageDate.cmake,
 # which cpack reads before it packs, gives SOURCE_DATE_EPOCH the date of the commit (or of
 # the changelog's last entry outside a git checkout) when the environment has none. The
 # compressed documents above are written with gzip -n, the compiler maps the source folder
@@ -120,4 +121,5 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 # (CMAKE_AUTORCC_OPTIONS in CMakeLists.txt).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)
 include(CPack)
