@@ -3,8 +3,8 @@
 
 Under zh_TW.UTF-8, for each framework (ibus, and fcitx5) with its chewing engine: starts the
 framework headless under a private home on the session bus, starts the window with the
-matching QT_IM_MODULE, puts the input method in a mode as a person does (Chinese, its mode at
-start; English by Shift; full width by Shift+Space) and types with real key events through
+matching QT_IM_MODULE, puts the input method in each mode in turn as a person does (Chinese,
+its mode at start; English by Shift; full width by Shift+Space) and types with real key events through
 the X server: whole dates over the picker by the number row and by the number pad, a date
 over the year alone, and 89 / 1 / 25 into 年, 月 and 日 then 轉西曆. Reads the window over the
 accessibility bus; a screenshot of each mode in the shots folder. Prints one line per check
@@ -191,48 +191,57 @@ def type_keys(keys):
     press(*keys)
 
 
-def check_mode(run, framework, mode, mode_keys):
-    prefix = f"{framework.name} {mode}"
-    log = os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}.log")
+def check_framework(run, framework):
+    """One window for all the modes, switched in turn as a person does."""
+    log = os.path.join(run.shots, f"{framework.name}.log")
     with Program(run.program_path, LANG, framework.program_env(), log) as program:
         window = Window(program)
         framework.activate()
         ready = wait_until(framework.chewing_ready, bool, timeout=5)
-        run.check(f"{prefix}: chewing is ready", ready)
-        if mode_keys:
-            type_keys(mode_keys)
-        time.sleep(0.2)
+        run.check(f"{framework.name}: chewing is ready", ready)
+        for mode, mode_keys in MODES:
+            try:
+                check_mode(run, framework, window, mode, mode_keys)
+            except Exception as error:  # a mode that cannot go on fails; the others run
+                run.check(f"{framework.name} {mode} ran to its end", False, f"{type(error).__name__}: {error}")
+                traceback.print_exc(file=sys.stderr)
 
-        # The number row, over the whole date; then over the first field alone.
-        press("ctrl+a")
-        type_text("2001/6/21")
-        picker_shows(run, window, "2001/6/21", f"{prefix}, number row, Ctrl+A, 2001/6/21")
-        screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}.png"))
-        press("ctrl+a")
-        number_pad = NumberPad()
-        try:
-            number_pad.type("1999/12/31")
-        finally:
-            number_pad.close()
-        picker_shows(run, window, "1999/12/31", f"{prefix}, number pad, Ctrl+A, 1999/12/31")
-        # A click on the year selects it alone.
-        picker = window.picker()
-        click(picker.rect.x + 12, picker.rect.y + picker.rect.height // 2)
-        type_text("2001/6/21")
-        picker_shows(run, window, "2001/6/21", f"{prefix}, number row, the year selected, 2001/6/21")
 
-        # 年, 月 and 日 by the number row, then 轉西曆.
-        press("Tab")
-        type_text("89")
-        press("Tab")
-        type_text("1")
-        press("Tab")
-        type_text("25")
-        press("Tab", "space")  # 轉西曆
-        edits = wait_until(window.edit_texts, lambda texts: texts == ("89", "1", "25"))
-        run.check(f"{prefix}: 年 月 日 show 89 1 25", edits == ("89", "1", "25"), f"they show {edits!r}")
-        picker_shows(run, window, "2000/2/29", f"{prefix}, 轉西曆 of 89/1/25")
-        screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}-lunar.png"))
+def check_mode(run, framework, window, mode, mode_keys):
+    prefix = f"{framework.name} {mode}"
+    picker = window.picker()
+    click(*picker.rect.centre)  # back in the picker
+    if mode_keys:
+        type_keys(mode_keys)
+    time.sleep(0.2)
+
+    # The number row, over the whole date; then over the first field alone.
+    press("ctrl+a")
+    type_text("2001/6/21")
+    picker_shows(run, window, "2001/6/21", f"{prefix}, number row, Ctrl+A, 2001/6/21")
+    screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}.png"))
+    press("ctrl+a")
+    number_pad = NumberPad()
+    try:
+        number_pad.type("1999/12/31")
+    finally:
+        number_pad.close()
+    picker_shows(run, window, "1999/12/31", f"{prefix}, number pad, Ctrl+A, 1999/12/31")
+    # A click on the year selects it alone.
+    picker = window.picker()
+    click(picker.rect.x + 12, picker.rect.y + picker.rect.height // 2)
+    type_text("2001/6/21")
+    picker_shows(run, window, "2001/6/21", f"{prefix}, number row, the year selected, 2001/6/21")
+
+    # 年, 月 and 日 by the number row, each emptied first, then 轉西曆.
+    for number in ("89", "1", "25"):
+        press("Tab", "ctrl+a", "BackSpace")
+        type_text(number)
+    press("Tab", "space")  # 轉西曆
+    edits = wait_until(window.edit_texts, lambda texts: texts == ("89", "1", "25"))
+    run.check(f"{prefix}: 年 月 日 show 89 1 25", edits == ("89", "1", "25"), f"they show {edits!r}")
+    picker_shows(run, window, "2000/2/29", f"{prefix}, 轉西曆 of 89/1/25")
+    screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}-lunar.png"))
 
 
 def main():
@@ -248,12 +257,7 @@ def main():
         framework = Framework(name, os.path.abspath(os.path.join(arguments.shots, f"home-{name}")))
         try:
             framework.start()
-            for mode, keys in MODES:
-                try:
-                    check_mode(run, framework, mode, keys)
-                except Exception as error:  # a mode that cannot go on fails; the others run
-                    run.check(f"{name} {mode} ran to its end", False, f"{type(error).__name__}: {error}")
-                    traceback.print_exc(file=sys.stderr)
+            check_framework(run, framework)
         except Exception as error:
             run.check(f"{name} started", False, f"{type(error).__name__}: {error}")
         finally:
