@@ -20,18 +20,6 @@ QString TextOf(const QDate& date) {
     return QString::fromUtf8(text.Text.data(), static_cast<qsizetype>(text.Text.size()));
 }
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::white);  // 3.9:1 on that blue: too little
-    return dark;
-}
-
 }  // namespace
 
 class LunarMonthCalendarTest : public QObject {
@@ -39,7 +27,9 @@ class LunarMonthCalendarTest : public QObject {
 
 private slots:
     // Every day of a month, as derived from tests/data/chinese-calendar-years-1911-2012.tsv:
-    // "-" for a day outside the table, which shows its number alone.
+    // "-" for a day outside the table, which shows its number alone; the solar terms'
+    // days as lunar-javascript 1.7.7 places them (scripts/check-solar-terms compares it with
+    // an independent computation for every day).
     void lunarText_data() {
         QTest::addColumn<QDate>("month");
         QTest::addColumn<QString>("texts");
@@ -47,36 +37,40 @@ private slots:
             << QDate(1911, 1, 1) << "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - 春節 初二";
         QTest::newRow("February 1912: 除夕 and 春節 of year 1")
             << QDate(1912, 2, 1)
-            << "十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 除夕 春節 初二 初三 "
+            << "十四 十五 十六 十七 立春 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 除夕 春節 初二 雨水 "
                "初四 初五 初六 初七 初八 初九 初十 十一 十二";
-        QTest::newRow("May 2001: the leap month after month 4 begins")
+        QTest::newRow("January 2001: 臘八, 小寒, 大寒, 除夕 on the 29th and 春節")
+            << QDate(2001, 1, 1)
+            << "初七 臘八 初九 初十 小寒 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 大寒 "
+               "廿七 廿八 除夕 春節 初二 初三 初四 初五 初六 初七 初八";
+        QTest::newRow("May 2001: 立夏, 小滿 and the leap month after month 4 begins")
             << QDate(2001, 5, 1)
-            << "初九 初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 "
-               "廿九 三十 閏四月 初二 初三 初四 初五 初六 初七 初八 初九";
-        QTest::newRow("June 2001: month 5 and 端午")
+            << "初九 初十 十一 十二 立夏 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 "
+               "小滿 三十 閏四月 初二 初三 初四 初五 初六 初七 初八 初九";
+        QTest::newRow("June 2001: 芒種, 夏至 on the first of month 5, and 端午")
             << QDate(2001, 6, 1)
-            << "初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 "
-               "五月 初二 初三 初四 端午 初六 初七 初八 初九 初十";
+            << "初十 十一 十二 十三 芒種 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 "
+               "夏至 初二 初三 初四 端午 初六 初七 初八 初九 初十";
         QTest::newRow("June 2009: the 5th of the leap month 5 is no 端午")
             << QDate(2009, 6, 1)
-            << "初九 初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 "
-               "廿九 三十 閏五月 初二 初三 初四 初五 初六 初七 初八";
+            << "初九 初十 十一 十二 芒種 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 "
+               "夏至 三十 閏五月 初二 初三 初四 初五 初六 初七 初八";
         QTest::newRow("September 2006: the 15th of the leap month 7 is no 中元")
             << QDate(2006, 9, 1)
-            << "初九 初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 "
-               "廿九 八月 初二 初三 初四 初五 初六 初七 初八 初九";
-        QTest::newRow("October 1995: the 15th of the leap month 8 is no 中秋")
+            << "初九 初十 十一 十二 十三 十四 十五 白露 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 "
+               "廿九 八月 秋分 初三 初四 初五 初六 初七 初八 初九";
+        QTest::newRow("October 1995: the 15th of the leap month 8 is no 中秋; 霜降 on the first of month 9")
             << QDate(1995, 10, 1)
-            << "初七 初八 初九 初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 "
-               "廿七 廿八 廿九 九月 初二 初三 初四 初五 初六 初七 初八";
+            << "初七 初八 初九 初十 十一 十二 十三 十四 寒露 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 "
+               "廿七 廿八 廿九 霜降 初二 初三 初四 初五 初六 初七 初八";
         QTest::newRow("February 2002: 除夕 on the 30th of month 12, 元宵")
             << QDate(2002, 2, 1)
-            << "二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 除夕 春節 初二 初三 初四 初五 初六 初七 初八 初九 "
+            << "二十 廿一 廿二 立春 廿四 廿五 廿六 廿七 廿八 廿九 除夕 春節 初二 初三 初四 初五 初六 初七 雨水 初九 "
                "初十 十一 十二 十三 十四 元宵 十六 十七";
         QTest::newRow("January 2012: 臘八, 除夕 on the 29th, the last day of the table")
             << QDate(2012, 1, 1)
-            << "臘八 初九 初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 "
-               "廿八 除夕 - - - - - - - - -";
+            << "臘八 初九 初十 十一 十二 小寒 十四 十五 十六 十七 十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 "
+               "大寒 除夕 - - - - - - - - -";
     }
 
     void lunarText() {
@@ -127,16 +121,18 @@ private slots:
     void spokenDay_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("first of a month") << QDate(2001, 6, 21) << "2001年6月21日 星期四，農曆五月初一";
+        QTest::newRow("solar term on the first of a month") << QDate(2001, 6, 21) << "2001年6月21日 星期四，農曆五月初一，夏至";
+        QTest::newRow("the day after it") << QDate(2001, 6, 22) << "2001年6月22日 星期五，農曆五月初二";
+        QTest::newRow("first of a month") << QDate(2001, 7, 21) << "2001年7月21日 星期六，農曆六月初一";
         QTest::newRow("leap month") << QDate(2001, 6, 1) << "2001年6月1日 星期五，農曆閏四月初十";
-        QTest::newRow("festival") << QDate(2001, 6, 25) << "2001年6月25日 星期一，農曆五月初五 端午";
+        QTest::newRow("festival") << QDate(2001, 6, 25) << "2001年6月25日 星期一，農曆五月初五，端午";
         QTest::newRow("outside the table") << QDate(2012, 1, 23) << "2012年1月23日 星期一";
     }
 
     void spokenDay() {
         QFETCH(QDate, date);
         QFETCH(QString, spoken);
-        QCOMPARE(SpokenDay(date), spoken);
+        QCOMPARE(SpokenCalendarDay(date), spoken);
     }
 
     // Lunar text and festivals readable on every kind of cell, the selected one included,
@@ -145,7 +141,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::newRow("light") << QPalette(Qt::white);
         QTest::newRow("the style's own") << QApplication::style()->standardPalette();
-        QTest::newRow("dark") << DarkPalette();
+        QTest::newRow("dark") << SampleDarkPalette();
     }
 
     void coloursAreReadable() {
