@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableView>
+#include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTest>
 
 namespace {
@@ -118,6 +121,28 @@ private slots:
         QCOMPARE(LunarYearCaption(date), caption);
     }
 
+    // The ROC year and the lunar months that the month's days fall in, with their lengths, as
+    // tests/data/chinese-calendar-years-1911-2012.tsv gives them; within the table only.
+    void pageCaption_data() {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the table's first page") << QDate(1911, 1, 1) << "民國前1年　辛亥年正月（大）";
+        QTest::newRow("ROC year 1 across its new year")
+            << QDate(1912, 2, 1) << "民國1年　辛亥年十二月（大）・壬子年正月（大）";
+        QTest::newRow("January 2001 across 除夕 and 春節")
+            << QDate(2001, 1, 1) << "民國90年　庚辰年十二月（小）・辛巳年正月（大）";
+        QTest::newRow("a leap month") << QDate(2001, 5, 1) << "民國90年　辛巳年四月（大）・辛巳年閏四月（小）";
+        QTest::newRow("February 2011") << QDate(2011, 2, 1) << "民國100年　庚寅年十二月（大）・辛卯年正月（大）";
+        QTest::newRow("the table's last page") << QDate(2012, 1, 1) << "民國101年　辛卯年十二月（小）";
+        QTest::newRow("after the table") << QDate(2012, 2, 1) << "民國101年";
+    }
+
+    void pageCaption() {
+        QFETCH(QDate, month);
+        QFETCH(QString, caption);
+        QCOMPARE(CalendarPageCaption(month.year(), month.month()), caption);
+    }
+
     void spokenDay_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("spoken");
@@ -154,9 +179,12 @@ private slots:
                                              .arg(selected)
                                              .arg(inShownMonth)
                                              .arg(weekend);
-                    for (const QColor& text : {colours.Number, colours.Lunar, colours.Festival})
+                    for (const QColor& text : {colours.Number, colours.Lunar, colours.Festival, colours.SolarTerm})
                         QVERIFY2(ContrastRatio(text, colours.Background) >= 4.5, qPrintable(cell));
-                    if (!selected) QVERIFY2(colours.Festival != colours.Lunar, qPrintable(cell));
+                    if (!selected)
+                        QVERIFY2(colours.Festival != colours.Lunar && colours.SolarTerm != colours.Lunar &&
+                                     colours.SolarTerm != colours.Festival,
+                                 qPrintable(cell));
                 }
     }
 
@@ -193,6 +221,43 @@ private slots:
         auto* caption = popup->findChild<QLabel*>(QStringLiteral("lunarYearCaption"));
         QVERIFY(caption && caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("壬午年 馬"));
+    }
+
+    // The open calendar on January 2001: the navigation bar reads the year first, the lunar
+    // year beside it follows the selected day across 春節 (the shown month's Gregorian year
+    // would say 辛巳 all month), the page caption names both lunar months, and a day's tooltip
+    // is its whole line.
+    void januaryPageAcrossTheNewYear_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("十二月十六") << QDate(2001, 1, 10) << "庚辰年 龍";
+        QTest::newRow("除夕") << QDate(2001, 1, 23) << "庚辰年 龍";
+        QTest::newRow("春節") << QDate(2001, 1, 24) << "辛巳年 蛇";
+        QTest::newRow("正月初八") << QDate(2001, 1, 31) << "辛巳年 蛇";
+    }
+
+    void januaryPageAcrossTheNewYear() {
+        QFETCH(QDate, date);
+        QFETCH(QString, year);
+        TLunarMonthCalendar calendar;
+        calendar.setSelectedDate(QDate(2001, 1, 1));
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        auto* days = calendar.findChild<QTableView*>();
+        QVERIFY(days);
+        days->setFocus();
+        for (QDate at(2001, 1, 1); at < date; at = at.addDays(1)) QTest::keyClick(days, Qt::Key_Right);
+        QCOMPARE(calendar.selectedDate(), date);
+        QCOMPARE(calendar.findChild<QLabel*>(QStringLiteral("lunarYearCaption"))->text(), year);
+        QCOMPARE(calendar.findChild<QLabel*>(QStringLiteral("lunarPageCaption"))->text(),
+                 QStringLiteral("民國90年　庚辰年十二月（小）・辛巳年正月（大）"));
+        QCOMPARE(calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"))->text(),
+                 QStringLiteral("2001年"));
+        const QModelIndex cell = days->currentIndex();
+        const QPoint centre = days->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, centre, days->viewport()->mapToGlobal(centre));
+        QCoreApplication::sendEvent(days->viewport(), &help);
+        QCOMPARE(QToolTip::text(), SpokenCalendarDay(date));
     }
 };
 
