@@ -152,8 +152,8 @@ private slots:
         QTest::newRow("Right, Page Down, Page Up")
             << QList<int>{Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageUp}
             << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
-                           "2002年10月 壬午年 馬，2002年10月11日 星期五，農曆九月初六",
-                           "2002年9月 壬午年 馬，2002年9月11日 星期三，農曆八月初五"};
+                           "2002年10月 民國91年　壬午年八月（小）・壬午年九月（大），2002年10月11日 星期五，農曆九月初六",
+                           "2002年9月 民國91年　壬午年七月（小）・壬午年八月（小），2002年9月11日 星期三，農曆八月初五"};
         QTest::newRow("Escape, Alt+Down: opened again")
             << QList<int>{Qt::Key_Escape, int(Qt::AltModifier) | Qt::Key_Down} << QStringList{opened, opened};
         // Escape gives the picker back its date: no move of the calendar to announce.
