@@ -1,7 +1,7 @@
 #include "ui/Application.h"
 
 #include "ui/QtTranslations.h"
-#include "ui/Unit1.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>

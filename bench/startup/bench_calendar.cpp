@@ -4,10 +4,10 @@
 // QDateEdit with Qt's own month calendar, which the picker showed before. Prints
 // "open_ms", "page_down_first_ms" and "page_down_median_ms" (of kPageDowns presses).
 //
-// --dark sets the sample dark palette (ui/ReadableColour.h) on the Fusion style first, and --stay keeps the calendar open
-// afterwards, for a look at it or a screenshot.
-#include "ui/DateTimePicker.h"
-#include "ui/ReadableColour.h"
+// --dark sets the sample dark palette (ui/picker/ReadableColour.h) on the Fusion style first,
+// and --stay keeps the calendar open afterwards, for a look at it or a screenshot.
+#include "ui/picker/DateTimePicker.h"
+#include "ui/picker/ReadableColour.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.resize(577, 200);
     window.setWindowTitle(QStringLiteral("中西曆轉換"));
-    QFont font;  // the families and size of the program's window font (ui/Unit1.cpp)
+    QFont font;  // the families and size of the program's window font (ui/window/Unit1.cpp)
     font.setFamilies({QStringLiteral("新細明體"), QStringLiteral("PMingLiU"), QStringLiteral("AR PL UMing TW"),
                       QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC")});
     font.setPixelSize(16);

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
         auto window = std::make_unique<QWidget>();
         window->resize(577, 200);
         window->setWindowTitle(QStringLiteral("中西曆轉換"));
-        // The families and size of the program's window font (ui/Unit1.cpp).
+        // The families and size of the program's window font (ui/window/Unit1.cpp).
         QFont font;
         font.setFamilies({QStringLiteral("新細明體"), QStringLiteral("PMingLiU"), QStringLiteral("AR PL UMing TW"),
                           QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC")});

@@ -2,7 +2,7 @@
 // frame; see StartupProbe.h.
 #include "bench/startup/StartupProbe.h"
 #include "ui/Application.h"
-#include "ui/Unit1.h"
+#include "ui/window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     return MeasureStartup(argc, argv, [] {

@@ -5,8 +5,8 @@
 // runs on an X server with an accessibility bus (tests/ui/accessibility-session), and
 // catches the events before the bridge does.
 #include "platform/DateTime.h"
-#include "ui/DateTimePicker.h"
-#include "ui/LunarMonthCalendar.h"
+#include "ui/picker/DateTimePicker.h"
+#include "ui/picker/LunarMonthCalendar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,7 +31,7 @@ void CatchAccessibilityEvent(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Announcement)
         caught->Announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #else
-    // Before Qt 6.8 an announcement is a notification label being shown (ui/Announcement.cpp).
+    // Before Qt 6.8 an announcement is a notification label being shown (ui/accessibility/Announcement.cpp).
     if (event->type() == QAccessible::ObjectShow) {
         auto* label = qobject_cast<QLabel*>(event->object());
         if (label && label->objectName() == QLatin1String("lunarconvAnnouncer")) caught->Announcements << label->text();

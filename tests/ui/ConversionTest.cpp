@@ -2,9 +2,9 @@
 #include "FormDriver.h"
 
 #include "ui/Application.h"
-#include "ui/DateTimePicker.h"
 #include "ui/QtTranslations.h"
-#include "ui/Unit1.h"
+#include "ui/picker/DateTimePicker.h"
+#include "ui/window/Unit1.h"
 
 #include <QCheckBox>
 #include <QClipboard>

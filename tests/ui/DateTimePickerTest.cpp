@@ -1,5 +1,5 @@
 // The picker: its date and the time of day it keeps, its range, and its date conversion.
-#include "ui/DateTimePicker.h"
+#include "ui/picker/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
 

@@ -1,5 +1,5 @@
 // The application's title and the text of an error message.
-#include "ui/ErrorMessage.h"
+#include "ui/window/ErrorMessage.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "FormDriver.h"
 
-#include "ui/DateTimePicker.h"
-#include "ui/Unit1.h"
+#include "ui/picker/DateTimePicker.h"
+#include "ui/window/Unit1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,8 +2,8 @@
 #include "FormDriver.h"
 
 #include "ui/Application.h"
-#include "ui/DateTimePicker.h"
-#include "ui/Unit1.h"
+#include "ui/picker/DateTimePicker.h"
+#include "ui/window/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // table, the lunar year beside the month, the day as spoken, its colours in light and dark
 // palettes, its seven columns and what a screen reader finds in it (CalendarScreenReaderTest
 // hears it through the accessibility bridge).
-#include "ui/DateTimePicker.h"
-#include "ui/LunarMonthCalendar.h"
-#include "ui/ReadableColour.h"
+#include "ui/picker/DateTimePicker.h"
+#include "ui/picker/LunarMonthCalendar.h"
+#include "ui/picker/ReadableColour.h"
 
 #include <QAccessible>
 #include <QApplication>

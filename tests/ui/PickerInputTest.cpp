@@ -3,8 +3,8 @@
 // month calendar by keyboard, the wheel, and where the keyboard focus goes.
 #include "FormDriver.h"
 
-#include "ui/DateTimePicker.h"
-#include "ui/Unit1.h"
+#include "ui/picker/DateTimePicker.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

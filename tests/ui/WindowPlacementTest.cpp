@@ -5,7 +5,7 @@
 #include "FormDriver.h"
 
 #include "ui/Application.h"
-#include "ui/Unit1.h"
+#include "ui/window/Unit1.h"
 
 #include <QScreen>
 #include <QTest>

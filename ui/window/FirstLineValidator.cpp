@@ -1,4 +1,4 @@
-#include "ui/FirstLineValidator.h"
+#include "ui/window/FirstLineValidator.h"
 
 #include <algorithm>
 

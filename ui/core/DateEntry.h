@@ -15,7 +15,7 @@
 // its keys are taken again from the first field, unless they make no whole date either.
 #pragma once
 
-#include "ui/DateFormat.h"
+#include "ui/core/DateFormat.h"
 
 #include <QChar>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "ui/SpokenText.h"
+#include "ui/core/SpokenText.h"
 
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"

@@ -1,4 +1,4 @@
-#include "ui/WindowAccessibility.h"
+#include "ui/accessibility/WindowAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

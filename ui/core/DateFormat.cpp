@@ -1,4 +1,4 @@
-#include "ui/DateFormat.h"
+#include "ui/core/DateFormat.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/DropDownAccessibility.h"
+#include "ui/accessibility/DropDownAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QString>

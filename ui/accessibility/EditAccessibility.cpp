@@ -1,4 +1,4 @@
-#include "ui/EditAccessibility.h"
+#include "ui/accessibility/EditAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/PastedDate.h"
+#include "ui/core/PastedDate.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "ui/LunarMonthCalendar.h"
+#include "ui/picker/LunarMonthCalendar.h"
 
-#include "ui/Announcement.h"
-#include "ui/ReadableColour.h"
-#include "ui/SpokenText.h"
+#include "ui/accessibility/Announcement.h"
+#include "ui/core/SpokenText.h"
+#include "ui/picker/ReadableColour.h"
 
 #include <QBoxLayout>
 #include <QEvent>

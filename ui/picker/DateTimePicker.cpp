@@ -1,9 +1,9 @@
-#include "ui/DateTimePicker.h"
+#include "ui/picker/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
-#include "ui/DropDownAccessibility.h"
-#include "ui/LunarMonthCalendar.h"
-#include "ui/PastedDate.h"
+#include "ui/accessibility/DropDownAccessibility.h"
+#include "ui/core/PastedDate.h"
+#include "ui/picker/LunarMonthCalendar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/Announcement.h"
+#include "ui/accessibility/Announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
-#include "ui/PickerSpeech.h"
+#include "ui/accessibility/PickerSpeech.h"
 
-#include "ui/Announcement.h"
-#include "ui/SpokenText.h"
+#include "ui/accessibility/Announcement.h"
+#include "ui/core/SpokenText.h"
 
 #include <QDate>
 #include <QDateTimeEdit>

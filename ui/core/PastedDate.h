@@ -1,8 +1,8 @@
 // The date of a text pasted or dropped into the picker.
 #pragma once
 
-#include "ui/DateEntry.h"
-#include "ui/DateFormat.h"
+#include "ui/core/DateEntry.h"
+#include "ui/core/DateFormat.h"
 
 #include <QDate>
 #include <QString>

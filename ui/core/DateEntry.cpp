@@ -1,4 +1,4 @@
-#include "ui/DateEntry.h"
+#include "ui/core/DateEntry.h"
 
 #include <algorithm>
 #include <utility>

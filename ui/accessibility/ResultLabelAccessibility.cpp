@@ -1,4 +1,4 @@
-#include "ui/ResultLabelAccessibility.h"
+#include "ui/accessibility/ResultLabelAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

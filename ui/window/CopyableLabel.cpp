@@ -1,4 +1,4 @@
-#include "ui/CopyableLabel.h"
+#include "ui/window/CopyableLabel.h"
 
 #include <QAction>
 #include <QClipboard>

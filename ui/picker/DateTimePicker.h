@@ -13,7 +13,7 @@
 #pragma once
 
 #include "platform/DateTime.h"
-#include "ui/DateEntry.h"
+#include "ui/core/DateEntry.h"
 
 #include <QDate>
 #include <QDateEdit>

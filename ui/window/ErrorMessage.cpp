@@ -1,4 +1,4 @@
-#include "ui/ErrorMessage.h"
+#include "ui/window/ErrorMessage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

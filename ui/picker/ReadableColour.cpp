@@ -1,4 +1,4 @@
-#include "ui/ReadableColour.h"
+#include "ui/picker/ReadableColour.h"
 
 #include <algorithm>
 #include <cmath>
