@@ -22,6 +22,7 @@ namespace {
 struct TCaught {
     QStringList Announcements;
     QList<QObject*> FocusSources;
+    QStringList FocusedCells;  // the names of the cells that focus events point at
 };
 TCaught* caught = nullptr;
 
@@ -37,7 +38,12 @@ void CatchAccessibilityEvent(QAccessibleEvent* event) {
         if (label && label->objectName() == QLatin1String("lunarconvAnnouncer")) caught->Announcements << label->text();
     }
 #endif
-    if (event->type() == QAccessible::Focus) caught->FocusSources << event->object();
+    if (event->type() == QAccessible::Focus) {
+        caught->FocusSources << event->object();
+        QAccessibleInterface* source = QAccessible::queryAccessibleInterface(event->object());
+        if (QAccessibleInterface* cell = source && event->child() >= 0 ? source->child(event->child()) : nullptr)
+            caught->FocusedCells << cell->text(QAccessible::Name);
+    }
 }
 
 }  // namespace
@@ -172,6 +178,19 @@ private slots:
         }
         QVERIFY(!Popup()->isVisible() || CloseCalendar());
         QCOMPARE(events.Announcements, spoken);
+    }
+
+    // The cell that a move focuses is named by the day's whole line, which a screen reader
+    // speaks and shows on a braille display in place of the day's number.
+    void aMoveFocusesTheDayByItsLine() {
+        QVERIFY(OpenCalendar());
+        events.FocusedCells.clear();
+        Press(Qt::Key_Right);
+        QTest::qWait(1);
+        const QStringList focused = events.FocusedCells;
+        QVERIFY(CloseCalendar());
+        QVERIFY(!focused.isEmpty());
+        QCOMPARE(focused.last(), QStringLiteral("2002年9月11日 星期三，農曆八月初五"));
     }
 };
 

@@ -258,6 +258,15 @@ private slots:
         QHelpEvent help(QEvent::ToolTip, centre, days->viewport()->mapToGlobal(centre));
         QCoreApplication::sendEvent(days->viewport(), &help);
         QCOMPARE(QToolTip::text(), SpokenCalendarDay(date));
+        // A screen reader's list of the days: the current cell named by the whole line.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(days);
+        QVERIFY(list && list->tableInterface());
+        QCOMPARE(list->role(), QAccessible::List);
+        QAccessibleInterface* focused = list->tableInterface()->cellAt(cell.row(), cell.column());
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), SpokenCalendarDay(date));
+        QCOMPARE(list->child(list->indexOfChild(focused)), focused);
+        QVERIFY(focused->state().focused);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/picker/LunarMonthCalendar.h"
 
 #include "ui/accessibility/Announcement.h"
+#include "ui/accessibility/DayTableAccessibility.h"
 #include "ui/core/SpokenText.h"
 #include "ui/picker/ReadableColour.h"
 
@@ -111,6 +112,16 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
     days->setItemDelegate(new TWeekdayRowDelegate(this, days->itemDelegate()));
     days->selectionModel()->blockSignals(true);  // hidden until shown
     days->viewport()->installEventFilter(this);    // the days' tooltips
+    // A screen reader reads one day at a time, each by its whole line; the weekday row by
+    // the model's long names.
+    // The day that a move to a new page selects carries the page's caption: Orca speaks the
+    // focused cell and lets the announcement of the page go.
+    MarkAsDayTable(days, [this, days](int row, int column) {
+        if (row == 0) return days->model()->index(0, column).data().toString();
+        const QDate date = DateOfCell(yearShown(), monthShown(), firstDayOfWeek(), row, column);
+        if (pageInDayName_ && date == selectedDate()) return PageLine() + QStringLiteral("，") + SpokenCalendarDay(date);
+        return SpokenCalendarDay(date);
+    });
 
     auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     auto* barLayout = bar ? qobject_cast<QBoxLayout*>(bar->layout()) : nullptr;
@@ -142,6 +153,7 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
     });
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
         ShowYearCaption();
+        pageInDayName_ = pageChanged_;
         if (isVisible()) AnnounceSelectedDay();
     });
     // The day is announced once the window is shown whole: an announcement made while its
@@ -237,11 +249,13 @@ void TLunarMonthCalendar::ShowPageCaption() {
     if (pageCaption_) pageCaption_->setText(CalendarPageCaption(yearShown(), monthShown()));
 }
 
+QString TLunarMonthCalendar::PageLine() const {
+    return QStringLiteral("%1年%2月 ").arg(yearShown()).arg(monthShown()) + CalendarPageCaption(yearShown(), monthShown());
+}
+
 void TLunarMonthCalendar::AnnounceSelectedDay() {
     QString text = SpokenCalendarDay(selectedDate());
-    if (pageChanged_)
-        text = QStringLiteral("%1年%2月 ").arg(yearShown()).arg(monthShown()) +
-               CalendarPageCaption(yearShown(), monthShown()) + QStringLiteral("，") + text;
+    if (pageChanged_) text = PageLine() + QStringLiteral("，") + text;
     pageChanged_ = false;
     // On behalf of the control that the calendar drops down from: a window that is hidden
     // and shown again (the calendar's popup) would show the last announcement again with it.
@@ -254,7 +268,7 @@ void TLunarMonthCalendar::showEvent(QShowEvent* event) {
     DayTable(this)->viewport()->update();  // the table missed the moves made while hidden
     QCalendarWidget::showEvent(event);
     ShowYearCaption();  // the date may have been set quietly
-    pageChanged_ = false;
+    pageChanged_ = pageInDayName_ = false;
     announceShown_->start();
 }
 

@@ -61,9 +61,12 @@ private:
     void ShowYearCaption();
     void ShowPageCaption();
     void AnnounceSelectedDay();
+    // "2001年7月 民國90年　辛巳年五月（小）・辛巳年六月（大）"
+    QString PageLine() const;
 
     QLabel* yearCaption_ = nullptr;
     QLabel* pageCaption_ = nullptr;
     QTimer* announceShown_ = nullptr;
-    bool pageChanged_ = false;  // the shown month changed since the last announcement
+    bool pageChanged_ = false;    // the shown month changed since the last announcement
+    bool pageInDayName_ = false;  // the selected day's accessible name begins with the page
 };
