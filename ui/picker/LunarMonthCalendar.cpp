@@ -133,7 +133,7 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
         // year's button shows its spin box's text).
         yearEdit->setSuffix(QStringLiteral("年"));
         barLayout->removeWidget(monthButton);
-        barLayout->insertWidget(barLayout->indexOf(yearEdit) + 1, monthButton);
+        barLayout->insertWidget(barLayout->indexOf(yearButton) + 1, monthButton);
         yearCaption_ = new QLabel(bar);
         yearCaption_->setObjectName(QStringLiteral("lunarYearCaption"));
         yearCaption_->setForegroundRole(QPalette::HighlightedText);
