@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QImage>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -221,6 +222,34 @@ private slots:
         auto* caption = popup->findChild<QLabel*>(QStringLiteral("lunarYearCaption"));
         QVERIFY(caption && caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("壬午年 馬"));
+    }
+
+    // Today has a frame of the day's number colour, another day none, whether or not today
+    // lies in the year table.
+    void todayHasAFrame() {
+        const QDate today = QDate::currentDate();
+        TLunarMonthCalendar calendar;
+        calendar.setPalette(QPalette(Qt::white));
+        const QDate other = today.day() > 15 ? today.addDays(-7) : today.addDays(7);
+        calendar.setSelectedDate(today.addDays(today.day() > 15 ? -1 : 1));
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        auto* days = calendar.findChild<QTableView*>();
+        const QImage shot = days->viewport()->grab().toImage();
+        const auto frameOf = [&](const QDate& date) {
+            for (int row = 1; row < 7; ++row)
+                for (int column = 0; column < 7; ++column)
+                    if (DateOfCell(calendar.yearShown(), calendar.monthShown(), calendar.firstDayOfWeek(), row,
+                                   column) == date) {
+                        const QRect cell = days->visualRect(days->model()->index(row, column));
+                        return shot.pixelColor(cell.left() + 1, cell.center().y());
+                    }
+            return QColor();
+        };
+        const QColor background = calendar.palette().color(QPalette::Base);
+        QVERIFY(frameOf(today).isValid() && frameOf(other).isValid());
+        QVERIFY(frameOf(today) != background);
+        QCOMPARE(frameOf(other), background);
     }
 
     // The open calendar on January 2001: the navigation bar reads the year first, the lunar
