@@ -19,7 +19,29 @@ if(LUNARCONV_DPKG_BUILDFLAGS)
     set(debian_${kind} ${flags})
   endforeach()
   set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
-  foreach(target platform calendar lunarconv_ui lunarconv)
+  # Every library and program of the layers' folders, found there rather than listed.
+  function(lunarconv_compiled_targets folder out)
+    set(found)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        list(APPEND found ${target})
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+      lunarconv_compiled_targets(${subfolder} more)
+      list(APPEND found ${more})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+  endfunction()
+  set(program_targets)
+  foreach(folder platform calendar ui)
+    lunarconv_compiled_targets(${PROJECT_SOURCE_DIR}/${folder} found)
+    list(APPEND program_targets ${found})
+  endforeach()
+  foreach(target IN LISTS program_targets)
     target_compile_options(${target} PRIVATE "$<${optimised}:${debian_CPPFLAGS};${debian_CXXFLAGS}>")
   endforeach()
   target_link_options(lunarconv PRIVATE "$<${optimised}:${debian_LDFLAGS}>")
@@ -36,12 +58,15 @@ install(CODE "
 
 # Debian wants the changelog, the manual page and documents of more than 4 kB compressed
 # with gzip -n (no timestamp); the documents are all compressed, whatever their size, so that
-# their names do not change with it. The user's documents are the README and the pages on
-# using the window and on the year table (the manual page names both pages); the pages for
-# developers stay in the source tree. The docs/ folder is kept, as the README's links name it.
+# their names do not change with it. The documents are the README and every page and picture
+# of docs/, so that each link of the README and of the pages finds its file in the package
+# (as NAME or NAME.gz; scripts/package checks them all). The docs/ folder is kept, as the
+# README's links name it.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB pages RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS docs/*.md)
+file(GLOB pictures CONFIGURE_DEPENDS docs/*.png)
 set(compressed_docs)
-foreach(source packaging/changelog packaging/lunarconv.1 README.md docs/using.md docs/year-table.md)
+foreach(source packaging/changelog packaging/lunarconv.1 README.md ${pages})
   set(output ${CMAKE_CURRENT_BINARY_DIR}/package-docs/${source}.gz)
   get_filename_component(folder ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
@@ -52,8 +77,10 @@ foreach(source packaging/changelog packaging/lunarconv.1 README.md docs/using.md
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
 set(docs ${CMAKE_CURRENT_BINARY_DIR}/package-docs)
+list(TRANSFORM pages PREPEND ${docs}/)
+list(TRANSFORM pages APPEND .gz)
 install(FILES ${docs}/packaging/changelog.gz ${docs}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${docs}/docs/using.md.gz ${docs}/docs/year-table.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${pages} ${pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(FILES ${docs}/packaging/lunarconv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
@@ -80,4 +107,19 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # on a Wayland desktop instead of through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+# The same commit gives the same package, byte for byte, whoever builds it, wherever and
+# whenever: CPack writes every file of the package with the time SOURCE_DATE_EPOCH (when the
+# environment has it), as root:root, its folders rwxr-xr-x whatever the umask
+# (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS in CMakeLists.txt), and the members of the
+# .deb itself 100644, as dpkg-deb writes them (cmake/DebMemberModes.cmake). cmake/PackageDate.cmake,
+# which cpack reads before it packs, gives SOURCE_DATE_EPOCH the date of the commit (or of
+# the changelog's last entry outside a git checkout) when the environment has none. The
+# compressed documents above are written with gzip -n, the compiler maps the source folder
+# to "." in what it records (dpkg-buildflags' -ffile-prefix-map, given to every target of
+# the layers above), and rcc writes the resources without their files' times
+# (CMAKE_AUTORCC_OPTIONS in CMakeLists.txt).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)
 include(CPack)

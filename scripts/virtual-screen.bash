@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The one way the project's commands get an X server of their own. Sourced by ./run (without
-# a display), scripts/screenshot, scripts/package, scripts/bench-startup and by
-# scripts/virtual-screen, the command form that scripts/desktop-test runs its checks under.
+# a display), scripts/screenshot, scripts/package, scripts/bench-startup, scripts/bench-calendar
+# and by scripts/virtual-screen, the command form that scripts/desktop-test runs its checks under.
 #
 #   start_virtual_screen [--size WIDTHxHEIGHT] [--wm] [--bus] [--a11y]
 #     starts Xvfb on a free display (1024x768 unless told), and when asked the openbox
@@ -24,17 +24,13 @@ virtual_screen_work=""
 virtual_screen_pids=()
 window=""
 
+# shellcheck source=scripts/stop-processes.bash
+source "$(dirname "${BASH_SOURCE[0]}")/stop-processes.bash"
+
 # Ends the processes newest first (a program, the window manager and the buses before the X
-# server they talk to), each with TERM and, after 5 s, KILL.
+# server they talk to).
 stop_virtual_screen() {
-  local i pid _
-  for ((i = ${#virtual_screen_pids[@]} - 1; i >= 0; i--)); do
-    pid=${virtual_screen_pids[i]}
-    kill "$pid" 2>/dev/null || continue
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_processes "${virtual_screen_pids[@]}"
   virtual_screen_pids=()
   if [ -n "$virtual_screen_work" ]; then rm -rf "$virtual_screen_work"; fi
   virtual_screen_work=""

@@ -4,6 +4,7 @@
 // events only while a bridge is active, which the offscreen platform never is: this test
 // runs on an X server with an accessibility bus (tests/ui/accessibility-session), and
 // catches the events before the bridge does.
+#include "SpokenLines.h"
 #include "platform/DateTime.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/LunarMonthCalendar.h"
@@ -16,44 +17,14 @@
 
 #include <memory>
 
-namespace {
-
-// What the update handler caught: the announcements, and where focus events came from.
-struct TCaught {
-    QStringList Announcements;
-    QList<QObject*> FocusSources;
-    QStringList FocusedCells;  // the names of the cells that focus events point at
-};
-TCaught* caught = nullptr;
-
-void CatchAccessibilityEvent(QAccessibleEvent* event) {
-    if (!caught) return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        caught->Announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-#else
-    // Before Qt 6.8 an announcement is a notification label being shown (ui/accessibility/Announcement.cpp).
-    if (event->type() == QAccessible::ObjectShow) {
-        auto* label = qobject_cast<QLabel*>(event->object());
-        if (label && label->objectName() == QLatin1String("lunarconvAnnouncer")) caught->Announcements << label->text();
-    }
-#endif
-    if (event->type() == QAccessible::Focus) {
-        caught->FocusSources << event->object();
-        QAccessibleInterface* source = QAccessible::queryAccessibleInterface(event->object());
-        if (QAccessibleInterface* cell = source && event->child() >= 0 ? source->child(event->child()) : nullptr)
-            caught->FocusedCells << cell->text(QAccessible::Name);
-    }
-}
-
-}  // namespace
-
 class CalendarScreenReaderTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> window;
     TDateTimePicker* picker = nullptr;
-    TCaught events;
+    std::unique_ptr<TSpokenLines> spoken;
+    QList<QObject*> focusSources;  // where focus events came from
+    QStringList focusedCells;      // the names of the cells that focus events point at
 
     QWidget* Popup() const {
         auto* calendar = picker->findChild<TLunarMonthCalendar*>();
@@ -77,7 +48,7 @@ class CalendarScreenReaderTest : public QObject {
     }
 
     bool FocusFromCalendar() const {
-        for (QObject* source : events.FocusSources) {
+        for (QObject* source : focusSources) {
             auto* widget = qobject_cast<QWidget*>(source);
             if (widget && (widget == Popup() || Popup()->isAncestorOf(widget))) return true;
         }
@@ -91,14 +62,17 @@ private slots:
         probe.show();
         QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
                  "no active accessibility bridge: run under tests/ui/accessibility-session");
-        caught = &events;
-        QAccessible::installUpdateHandler(CatchAccessibilityEvent);
+        spoken = std::make_unique<TSpokenLines>();
+        spoken->OnEvent = [this](QAccessibleEvent* event) {
+            if (event->type() != QAccessible::Focus) return;
+            focusSources << event->object();
+            QAccessibleInterface* source = QAccessible::queryAccessibleInterface(event->object());
+            if (QAccessibleInterface* cell = source && event->child() >= 0 ? source->child(event->child()) : nullptr)
+                focusedCells << cell->text(QAccessible::Name);
+        };
     }
 
-    void cleanupTestCase() {
-        QAccessible::installUpdateHandler(nullptr);
-        caught = nullptr;
-    }
+    void cleanupTestCase() { spoken.reset(); }
 
     void init() {
         window = std::make_unique<QWidget>();
@@ -109,7 +83,8 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         picker->setFocus();
-        events = {};
+        spoken->Lines.clear();
+        focusSources.clear();
     }
 
     void cleanup() { window.reset(); }
@@ -130,7 +105,8 @@ private slots:
         Press(Qt::Key_Right);
         QVERIFY(FocusFromCalendar());  // open, it reports its moves
         QVERIFY(CloseCalendar());
-        events = {};
+        spoken->Lines.clear();
+        focusSources.clear();
         if (how == QLatin1String("Up")) {
             Press(Qt::Key_Up);
         } else if (how == QLatin1String("set")) {
@@ -149,7 +125,7 @@ private slots:
 
     void daysAreSpoken_data() {
         QTest::addColumn<QList<int>>("keys");  // with their modifiers
-        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<QStringList>("lines");
         const QString opened = QStringLiteral("2002年9月10日 星期二，農曆八月初四");
         QTest::newRow("opening") << QList<int>{} << QStringList{opened};
         QTest::newRow("Right, Down") << QList<int>{Qt::Key_Right, Qt::Key_Down}
@@ -169,7 +145,7 @@ private slots:
 
     void daysAreSpoken() {
         QFETCH(QList<int>, keys);
-        QFETCH(QStringList, spoken);
+        QFETCH(QStringList, lines);
         QVERIFY(OpenCalendar());
         for (const int key : keys) {
             const QKeyCombination combination = QKeyCombination::fromCombined(key);
@@ -177,17 +153,17 @@ private slots:
             QTest::qWait(1);  // for what the calendar does once shown
         }
         QVERIFY(!Popup()->isVisible() || CloseCalendar());
-        QCOMPARE(events.Announcements, spoken);
+        QCOMPARE(spoken->Lines, lines);
     }
 
     // The cell that a move focuses is named by the day's whole line, which a screen reader
     // speaks and shows on a braille display in place of the day's number.
     void aMoveFocusesTheDayByItsLine() {
         QVERIFY(OpenCalendar());
-        events.FocusedCells.clear();
+        focusedCells.clear();
         Press(Qt::Key_Right);
         QTest::qWait(1);
-        const QStringList focused = events.FocusedCells;
+        const QStringList focused = focusedCells;
         QVERIFY(CloseCalendar());
         QVERIFY(!focused.isEmpty());
         QCOMPARE(focused.last(), QStringLiteral("2002年9月11日 星期三，農曆八月初五"));

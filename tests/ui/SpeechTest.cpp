@@ -3,8 +3,10 @@
 // failure; the picker's date once the keys that changed it have stopped, once. And the lunar
 // edits' text as a screen reader reads it: one run of attributes over the whole value.
 #include "FormDriver.h"
+#include "SpokenLines.h"
 
 #include "ui/Application.h"
+#include "ui/accessibility/PickerSpeech.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -19,39 +22,19 @@
 
 namespace {
 
-QStringList spoken;
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// A line to speak reaches a screen reader as an announcement event.
-void CatchAnnouncements(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Announcement)
-        spoken += static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-}
-#endif
-
-// Before Qt 6.8 a line to speak reaches a screen reader as a notification being shown. Qt
-// passes accessibility events on only while a screen reader's bridge is active, which
-// no offscreen program has, so the notification is caught as it is shown, with what it
-// reports to a screen reader.
-class ShownNotifications : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
-            if (shown && shown->role() == QAccessible::Notification) spoken += shown->text(QAccessible::Name);
-        }
-        return false;
-    }
-};
-
 // The picker's date spoken in full, by Qt's Traditional Chinese weekday names.
 QString DateLine(const QDate& date) {
     return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
         .toString(date, QStringLiteral("yyyy年M月d日 dddd"));
 }
 
-// Longer than the picker's quiet time before it speaks.
-constexpr int kPastQuietTimeMilliseconds = 1000;
+// Whether the picker's quiet time is over, waited for if a changed date waits for its end:
+// after it, the picker speaks nothing more until its date changes again.
+bool QuietTimeOver(TDateTimePicker* picker) {
+    auto* speech = picker->findChild<TPickerSpeech*>();
+    QSignalSpy ended(speech, &TPickerSpeech::QuietTimeEnded);
+    return !speech->Waiting() || ended.wait(3000);
+}
 
 }  // namespace
 
@@ -59,24 +42,19 @@ class SpeechTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
-    ShownNotifications notifications;
+    std::unique_ptr<TSpokenLines> spoken;
 
 private slots:
     void initTestCase() {
         SetUpApplication();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QAccessible::installUpdateHandler(CatchAnnouncements);
-        QAccessible::setActive(true);
-#else
-        QApplication::instance()->installEventFilter(&notifications);
-#endif
+        spoken = std::make_unique<TSpokenLines>();
     }
 
     void init() {
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        spoken.clear();
+        spoken->Lines.clear();
     }
 
     void cleanup() { form.reset(); }
@@ -97,7 +75,7 @@ private slots:
         form->DateTimePicker1->setDate(date);
         QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
         QTest::mouseClick(form->btnToLunar, Qt::LeftButton);  // the same result, spoken again
-        QCOMPARE(spoken, QStringList({line, line}));
+        QCOMPARE(spoken->Lines, QStringList({line, line}));
     }
 
     void toGregorianSpeaksTheDateAndWeekday_data() {
@@ -121,8 +99,8 @@ private slots:
         EnterLunarDate(*form, year, month, day, leap);
         QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
         QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
-        QTest::qWait(kPastQuietTimeMilliseconds);  // and the picker, which has no focus, says nothing
-        QCOMPARE(spoken, QStringList({line, line}));
+        QVERIFY(QuietTimeOver(form->DateTimePicker1));  // and the picker, which has no focus, says nothing
+        QCOMPARE(spoken->Lines, QStringList({line, line}));
     }
 
     // The error box speaks for itself; no result line is spoken.
@@ -141,10 +119,10 @@ private slots:
         QFETCH(bool, toLunar);
         form->DateTimePicker1->setDate(date);
         EnterLunarDate(*form, year, "1", "1", false);
-        spoken.clear();
+        spoken->Lines.clear();
         QVERIFY(ClickAndCloseMessageBox(toLunar ? form->btnToLunar : form->btnToGregorian).Shown);
-        QTest::qWait(kPastQuietTimeMilliseconds);
-        QCOMPARE(spoken, QStringList());
+        QVERIFY(QuietTimeOver(form->DateTimePicker1));
+        QCOMPARE(spoken->Lines, QStringList());
     }
 
     // Keys that change the picker's date: its new date is spoken once, when they stop.
@@ -173,9 +151,8 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 30);
         }
         QVERIFY(picker->date() != before);
-        QVERIFY(QTest::qWaitFor([] { return !spoken.isEmpty(); }, 3000));
-        QTest::qWait(kPastQuietTimeMilliseconds);  // and nothing more
-        QCOMPARE(spoken, QStringList({DateLine(picker->date())}));
+        QVERIFY(QuietTimeOver(picker));  // spoken once, and nothing more to come
+        QCOMPARE(spoken->Lines, QStringList({DateLine(picker->date())}));
     }
 
     // Tabbing into an edit holding 90 must read 90, not 9: one run of no attributes over
@@ -212,6 +189,18 @@ private slots:
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QVERIFY(accessible->state().editable);
         QTEST(accessible->text(QAccessible::Name), "name");
+    }
+
+    // Why the window's edits are marked (ui/accessibility/EditAccessibility.h): Qt's own edit
+    // reports an empty run at each offset. Once a Qt version reports a run over the text,
+    // this fails there, and the mark may be left out for that version.
+    void qtsOwnEditStillReportsEmptyRuns() {
+        QLineEdit plain(QStringLiteral("90"), form.get());
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+        QVERIFY(read);
+        int start = -1, end = -1;
+        read->attributes(1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(1, 1));
     }
 };
 

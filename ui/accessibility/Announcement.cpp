@@ -1,5 +1,7 @@
 #include "ui/accessibility/Announcement.h"
 
+#include "ui/accessibility/AccessibilityRegistry.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -28,15 +30,6 @@ namespace {
 constexpr char kAnnouncerName[] = "lunarconvAnnouncer";
 constexpr int kShownMilliseconds = 5000;
 
-class NotificationAccessible : public QAccessibleWidget {
-public:
-    explicit NotificationAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 // Seen by assistive technology only.
 class UndrawnLabel : public QLabel {
 public:
@@ -46,22 +39,12 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-QAccessibleInterface* NotificationFactory(const QString&, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label && label->objectName() == QLatin1String(kAnnouncerName)) return new NotificationAccessible(label);
-    return nullptr;
-}
-
 QLabel* AnnouncerOf(QWidget* window) {
     if (auto* label = window->findChild<QLabel*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly))
         return label;
-    static const bool installed = [] {
-        QAccessible::installFactory(NotificationFactory);
-        return true;
-    }();
-    (void)installed;
     auto* label = new UndrawnLabel(window);
     label->setObjectName(QLatin1String(kAnnouncerName));
+    MarkAsNotification(label);
     label->setGeometry(0, 0, 1, 1);
     label->hide();
     auto* timer = new QTimer(label);

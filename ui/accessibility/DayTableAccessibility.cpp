@@ -161,26 +161,14 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
-QAccessibleInterface* DayTableFactory(const QString&, QObject* object) {
-    auto* view = qobject_cast<QTableView*>(object);
-    if (view && view->property(kDayTableName).isValid()) return new TDayTableAccessible(view);
-    return nullptr;
-}
-
 }  // namespace
 
-void MarkAsDayTable(QTableView* days, std::function<QString(int row, int column)> name) {
-    static const bool installed = [] {
-        QAccessible::installFactory(DayTableFactory);
-        return true;
-    }();
-    (void)installed;
+void SetDayCellNames(QTableView* days, std::function<QString(int row, int column)> name) {
     days->setProperty(kDayTableName, QVariant::fromValue(TCellName(std::move(name))));
-    // With a screen reader running, Qt may have made the table's interface already, while the
-    // calendar was being built: it is dropped, so that the next query makes a marked one.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(days);
-        if (made && !dynamic_cast<TDayTableAccessible*>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+}
+
+QAccessibleInterface* NewDayTableAccessible(QTableView* days) { return new TDayTableAccessible(days); }
+
+bool IsDayTableAccessible(QAccessibleInterface* interface) {
+    return dynamic_cast<TDayTableAccessible*>(interface) != nullptr;
 }

@@ -10,9 +10,14 @@
 
 #include <functional>
 
+class QAccessibleInterface;
 class QString;
 class QTableView;
 
-// Marks `days` and names each cell by `name(row, column)`. The first call installs the
-// accessibility factory that serves marked tables.
-void MarkAsDayTable(QTableView* days, std::function<QString(int row, int column)> name);
+// Names each cell of `days` by `name(row, column)`, for the interface below
+// (ui/accessibility/AccessibilityRegistry.h marks the table).
+void SetDayCellNames(QTableView* days, std::function<QString(int row, int column)> name);
+
+// The interface of a table of days whose cells have names.
+QAccessibleInterface* NewDayTableAccessible(QTableView* days);
+bool IsDayTableAccessible(QAccessibleInterface* interface);

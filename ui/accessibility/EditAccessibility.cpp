@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char kWholeTextEditProperty[] = "lunarconvWholeTextEdit";
-
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -104,24 +102,8 @@ private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* EditFactory(const QString&, QObject* object) {
-    auto* edit = qobject_cast<QLineEdit*>(object);
-    if (edit && edit->property(kWholeTextEditProperty).toBool()) return new EditAccessible(edit);
-    return nullptr;
-}
-
 }  // namespace
 
-void MarkAsWholeTextEdit(QLineEdit* edit) {
-    static const bool installed = [] {
-        QAccessible::installFactory(EditFactory);
-        return true;
-    }();
-    (void)installed;
-    edit->setProperty(kWholeTextEditProperty, true);
-    // With accessibility on from the start, Qt has already made the edit its own interface
-    // while constructing it; that one goes, so that the next query makes the marked one.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
-    if (made && !dynamic_cast<EditAccessible*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
+QAccessibleInterface* NewWholeTextEditAccessible(QLineEdit* edit) { return new EditAccessible(edit); }
+
+bool IsWholeTextEditAccessible(QAccessibleInterface* made) { return dynamic_cast<EditAccessible*>(made) != nullptr; }

@@ -8,6 +8,31 @@
 // to what speaks there.
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
 class QDateTimeEdit;
 
-void MakePickerSpoken(QDateTimeEdit* picker);
+class TPickerSpeech : public QObject {
+    Q_OBJECT
+
+public:
+    // Longer than the pause between two keys of a typed date, short enough to answer a key.
+    static constexpr std::chrono::milliseconds kQuietTime{700};
+
+    // Makes `picker` spoken; a child of the picker, found by findChild<TPickerSpeech*>().
+    explicit TPickerSpeech(QDateTimeEdit* picker, std::chrono::milliseconds quietTime = kQuietTime);
+
+    // Whether a changed date waits for the quiet time to end.
+    bool Waiting() const { return quiet_.isActive(); }
+
+signals:
+    // The quiet time has ended: the date was spoken if the picker still had the focus.
+    void QuietTimeEnded();
+
+private:
+    QDateTimeEdit* picker_;
+    QTimer quiet_;
+};

@@ -1,7 +1,7 @@
 #include "ui/picker/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
-#include "ui/accessibility/DropDownAccessibility.h"
+#include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/core/PastedDate.h"
 #include "ui/picker/LunarMonthCalendar.h"
 

@@ -1,7 +1,7 @@
 #include "ui/picker/LunarMonthCalendar.h"
 
+#include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
-#include "ui/accessibility/DayTableAccessibility.h"
 #include "ui/core/SpokenText.h"
 #include "ui/picker/ReadableColour.h"
 

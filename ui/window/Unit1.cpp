@@ -4,11 +4,9 @@
 #include "calendar/LunarNameTables.h"
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
+#include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
-#include "ui/accessibility/EditAccessibility.h"
 #include "ui/accessibility/PickerSpeech.h"
-#include "ui/accessibility/ResultLabelAccessibility.h"
-#include "ui/accessibility/WindowAccessibility.h"
 #include "ui/core/SpokenText.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/CopyableLabel.h"
@@ -129,7 +127,7 @@ void TForm1::CreateControls() {
     DateTimePicker1 = Place<TDateTimePicker>(ClientArea, "DateTimePicker1", 76, 16, 125, 24);
     DateTimePicker1->SetDateTime(
         Platform::CombineDateTime(Platform::EncodeDate(kStartYear, kStartMonth, kStartDay), kStartTimeOfDay));
-    MakePickerSpoken(DateTimePicker1);
+    new TPickerSpeech(DateTimePicker1);
     btnToLunar = PlaceButton(ClientArea, "btnToLunar", QStringLiteral("轉農曆"), 204, 16);
     GroupBox1 = Place<QGroupBox>(ClientArea, "GroupBox1", 28, 52, 409, 129);
     GroupBox1->setTitle(QStringLiteral("農曆"));
