@@ -40,7 +40,7 @@ constexpr std::string_view SolarTermOn(int32_t year, int32_t month, int32_t day)
         month < 1 || month > 12)
         return {};
     const auto& days = kSolarTermDays[static_cast<std::size_t>(year - kFirstSolarTermYear)];
-    const auto column = static_cast<std::size_t>(2 * (month - 1));
+    const std::size_t column = 2 * static_cast<std::size_t>(month - 1);
     if (days[column] == day) return kSolarTermNames[column];
     if (days[column + 1] == day) return kSolarTermNames[column + 1];
     return {};

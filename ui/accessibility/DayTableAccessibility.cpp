@@ -105,7 +105,9 @@ public:
         const int row = index / (columnCount() + 1) - 1, column = index % (columnCount() + 1) - 1;
         if (row < 0 || column < 0) return nullptr;
         if (const auto id = cells_.value(index)) return QAccessible::accessibleInterface(id);
-        const QAccessible::Id id = QAccessible::registerAccessibleInterface(new TDayCellAccessible(View(), row, column));
+        // Qt's accessibility cache owns the cell from here and deletes it with its id.
+        auto* cell = new TDayCellAccessible(View(), row, column);
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
         cells_.insert(index, id);
         return QAccessible::accessibleInterface(id);
     }
