@@ -1,11 +1,13 @@
 // What a month calendar writes under a day's number: the festival that falls on the day,
-// else the name of the lunar month on its first day, else the lunar day. Counted through
+// else its solar term, else the name of the lunar month on its first day, else the lunar
+// day. The caption of the page names the months whose first day a term or festival hides. Counted through
 // the state-free core: nothing here reads or writes the working state.
 #pragma once
 
 #include "calendar/GregorianCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarNameTables.h"
+#include "calendar/SolarTerms.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +16,8 @@
 
 namespace LunarCalendar {
 
-// A festival on a day of a regular month. A leap month's days are no festivals.
+// A festival on a day of a regular month (a leap month's days, with negative months, are no
+// festivals).
 struct TLunarFestival {
     int32_t Month;
     int32_t Day;
@@ -54,24 +57,7 @@ constexpr bool FestivalsAreInOrder() {
 }
 static_assert(FestivalsAreInOrder());
 
-// clang-format off
-inline constexpr std::array<std::string_view, 13> LeapMonthNames = {
-    "", "閏正月", "閏二月", "閏三月", "閏四月", "閏五月", "閏六月", "閏七月", "閏八月", "閏九月", "閏十月",
-    "閏十一月", "閏十二月"};
-// clang-format on
-
-// Each is 閏 followed by the regular month's name.
-constexpr bool LeapMonthNamesMarkMonthNames() {
-    constexpr std::string_view leap = "閏";
-    for (std::size_t month = 1; month < MonthNames.size(); ++month) {
-        const std::string_view name = LeapMonthNames[month];
-        if (!name.starts_with(leap) || name.substr(leap.size()) != MonthNames[month]) return false;
-    }
-    return true;
-}
-static_assert(LeapMonthNamesMarkMonthNames());
-
-enum class TLunarDayTextKind : uint8_t { None, Day, MonthName, Festival };
+enum class TLunarDayTextKind : uint8_t { None, Day, MonthName, SolarTerm, Festival };
 
 struct TLunarDayText {
     TLunarDayTextKind Kind = TLunarDayTextKind::None;
@@ -80,25 +66,43 @@ struct TLunarDayText {
     friend constexpr bool operator==(const TLunarDayText&, const TLunarDayText&) = default;
 };
 
-// The text for a day number (Platform::TDateTime's whole days); none outside the table.
+// Everything the calendar says of a day of the table: its lunar date, and the festival and
+// the solar term that fall on it (empty when none does).
+struct TLunarDayNames {
+    TLunarYmd Date;
+    std::string_view Festival;
+    std::string_view SolarTerm;
+};
+
+// The names of a day number (Platform::TDateTime's whole days) of kFirstTableDay..kLastTableDay.
+constexpr TLunarDayNames LunarDayNamesOf(int32_t dayNumber) {
+    TLunarDayNames names{LunarOfDay(dayNumber), {}, SolarTermOfDay(dayNumber)};
+    const TLunarYmd& date = names.Date;
+    if (date.Month == 12 && date.Day == LunarYearRecord(date.Year).LunarMonthDays[12])
+        names.Festival = kNewYearsEve;
+    for (const TLunarFestival& festival : kLunarFestivals)
+        if (festival.Month == date.Month && festival.Day == date.Day) names.Festival = festival.Name;
+    return names;
+}
+
+// The one text under the number: festival, else term, else the month's name on its first
+// day, else the day.
+constexpr TLunarDayText LunarDayText(const TLunarDayNames& names) {
+    if (!names.Festival.empty()) return {TLunarDayTextKind::Festival, names.Festival};
+    if (!names.SolarTerm.empty()) return {TLunarDayTextKind::SolarTerm, names.SolarTerm};
+    if (names.Date.Day == 1) return {TLunarDayTextKind::MonthName, LunarMonthName(names.Date.Month)};
+    return {TLunarDayTextKind::Day, DayNames[static_cast<std::size_t>(names.Date.Day)]};
+}
+
+// The text for a day number; none outside the table.
 constexpr TLunarDayText LunarDayText(int32_t dayNumber) {
     if (dayNumber < kFirstTableDay || dayNumber > kLastTableDay) return {};
-    const TLunarYmd date = LunarOfDay(dayNumber);
-    const bool leap = date.Month < 0;
-    const auto month = static_cast<std::size_t>(leap ? -date.Month : date.Month);
-    if (!leap) {
-        if (month == 12 && date.Day == LunarYearRecord(date.Year).LunarMonthDays[12])
-            return {TLunarDayTextKind::Festival, kNewYearsEve};
-        for (const TLunarFestival& festival : kLunarFestivals)
-            if (static_cast<std::size_t>(festival.Month) == month && festival.Day == date.Day)
-                return {TLunarDayTextKind::Festival, festival.Name};
-    }
-    if (date.Day == 1) return {TLunarDayTextKind::MonthName, leap ? LeapMonthNames[month] : MonthNames[month]};
-    return {TLunarDayTextKind::Day, DayNames[static_cast<std::size_t>(date.Day)]};
+    return LunarDayText(LunarDayNamesOf(dayNumber));
 }
 
 // One day of each kind, and the ends of the table.
-static_assert(LunarDayText(DayNumberOf(2001, 6, 21)) == TLunarDayText{TLunarDayTextKind::MonthName, "五月"});
+static_assert(LunarDayText(DayNumberOf(2001, 6, 21)) == TLunarDayText{TLunarDayTextKind::SolarTerm, "夏至"});
+static_assert(LunarDayText(DayNumberOf(2001, 7, 21)) == TLunarDayText{TLunarDayTextKind::MonthName, "六月"});
 static_assert(LunarDayText(DayNumberOf(2001, 5, 23)) == TLunarDayText{TLunarDayTextKind::MonthName, "閏四月"});
 static_assert(LunarDayText(DayNumberOf(2001, 6, 25)) == TLunarDayText{TLunarDayTextKind::Festival, "端午"});
 static_assert(LunarDayText(DayNumberOf(2001, 6, 26)) == TLunarDayText{TLunarDayTextKind::Day, "初六"});
@@ -106,5 +110,47 @@ static_assert(LunarDayText(DayNumberOf(1911, 1, 30)) == TLunarDayText{TLunarDayT
 static_assert(LunarDayText(DayNumberOf(2012, 1, 22)) == TLunarDayText{TLunarDayTextKind::Festival, "除夕"});
 static_assert(LunarDayText(DayNumberOf(1911, 1, 29)) == TLunarDayText{} &&
               LunarDayText(DayNumberOf(2012, 1, 23)) == TLunarDayText{});
+
+}  // namespace LunarCalendar
+
+namespace LunarCalendar {
+
+// A lunar month as a page of the month calendar names it: its year, signed month and length
+// (30 days 大, 29 小).
+struct TLunarMonthOnPage {
+    int32_t Year = 0;
+    int32_t Month = 0;
+    int32_t Length = 0;
+
+    friend constexpr bool operator==(const TLunarMonthOnPage&, const TLunarMonthOnPage&) = default;
+};
+
+constexpr int32_t LunarMonthLength(int32_t year, int32_t signedMonth) {
+    const TDecodedLunarYear& record = LunarYearRecord(year);
+    return signedMonth < 0 ? record.LeapMonthDays : record.LunarMonthDays[static_cast<std::size_t>(signedMonth)];
+}
+
+// The lunar months that the days first..last (day numbers) touch within the table, in order.
+// A Gregorian month of up to 31 days touches at most three.
+struct TLunarMonthsOnPage {
+    std::array<TLunarMonthOnPage, 3> Months{};
+    std::size_t Count = 0;
+};
+
+constexpr TLunarMonthsOnPage LunarMonthsOnPage(int32_t first, int32_t last) {
+    TLunarMonthsOnPage page;
+    first = first < kFirstTableDay ? kFirstTableDay : first;
+    last = last > kLastTableDay ? kLastTableDay : last;
+    for (int32_t day = first; day <= last && page.Count < page.Months.size();) {
+        const TLunarYmd date = LunarOfDay(day);
+        const int32_t length = LunarMonthLength(date.Year, date.Month);
+        page.Months[page.Count++] = {date.Year, date.Month, length};
+        day += length - date.Day + 1;  // the next month's first day
+    }
+    return page;
+}
+static_assert(LunarMonthsOnPage(DayNumberOf(2001, 1, 1), DayNumberOf(2001, 1, 31)).Count == 2);
+static_assert(LunarMonthsOnPage(DayNumberOf(1911, 1, 1), DayNumberOf(1911, 1, 31)).Count == 1);
+static_assert(LunarMonthsOnPage(DayNumberOf(2012, 2, 1), DayNumberOf(2012, 2, 29)).Count == 0);
 
 }  // namespace LunarCalendar

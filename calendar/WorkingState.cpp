@@ -11,11 +11,6 @@ void SetFebruaryFor(int32_t gregorianYear) {
     WorkingState.GregorianMonthDays[2] = IsGregorianLeapYear(gregorianYear) ? 29 : 28;
 }
 
-void FillLunarMonthDays(int32_t mask) {
-    WorkingState.LunarYear.LunarMonthDays = MonthDaysFromMask(mask);
-    WorkingState.LunarYear.DaysBeforeRegularMonth = DaysBeforeEachMonth(WorkingState.LunarYear.LunarMonthDays);
-}
-
 void LoadLunarYear(int32_t year) { WorkingState.LunarYear = LunarYearRecord(year); }
 
 }  // namespace LunarCalendar

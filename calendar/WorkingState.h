@@ -28,10 +28,6 @@ extern TWorkingState WorkingState;
 // Sets February of GregorianMonthDays for a Gregorian year.
 void SetFebruaryFor(int32_t gregorianYear);
 
-// Decodes a month-size mask into the twelve month lengths of the loaded year, and their
-// running totals.
-void FillLunarMonthDays(int32_t mask);
-
 // Loads the record of a lunar year into the working state. Raises Platform::Exception with
 // kLunarYearRangeMessage for a year that has no record, leaving the state as it was.
 void LoadLunarYear(int32_t year);

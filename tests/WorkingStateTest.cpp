@@ -93,17 +93,14 @@ TEST(LoadLunarYear, RefusesYearsWithoutARecordAndKeepsTheLoadedOne) {
     }
 }
 
-TEST(FillLunarMonthDays, ReadsMonth1FromBit11AndIgnoresHigherBits) {
+TEST(MonthDaysFromMask, ReadsMonth1FromBit11AndIgnoresHigherBits) {
     const std::array<int32_t, 13> expected = {0, 30, 29, 30, 29, 29, 30, 29, 29, 30, 30, 29, 30};  // 101001001101
-    FillLunarMonthDays(2637 ^ 4095);  // every month the other way first
+    const TMonthDays inverted = MonthDaysFromMask(2637 ^ 4095);
+    const TMonthDays withHighBits = MonthDaysFromMask(2637 + 4096 * 5);
     for (int32_t m = 1; m <= 12; ++m) {
         const auto month = static_cast<size_t>(m);
-        EXPECT_EQ(WorkingState.LunarYear.LunarMonthDays[month], 59 - expected[month]) << m;
-    }
-    FillLunarMonthDays(2637 + 4096 * 5);
-    for (int32_t m = 1; m <= 12; ++m) {
-        const auto month = static_cast<size_t>(m);
-        EXPECT_EQ(WorkingState.LunarYear.LunarMonthDays[month], expected[month]) << m;
+        EXPECT_EQ(inverted[month], 59 - expected[month]) << m;
+        EXPECT_EQ(withHighBits[month], expected[month]) << m;
     }
 }
 

@@ -4,9 +4,10 @@
 // QDateEdit with Qt's own month calendar, which the picker showed before. Prints
 // "open_ms", "page_down_first_ms" and "page_down_median_ms" (of kPageDowns presses).
 //
-// --dark sets a dark palette of the Fusion style first, and --stay keeps the calendar open
-// afterwards, for a look at it or a screenshot.
+// --dark sets the sample dark palette (ui/picker/ReadableColour.h) on the Fusion style first,
+// and --stay keeps the calendar open afterwards, for a look at it or a screenshot.
 #include "ui/picker/DateTimePicker.h"
+#include "ui/picker/ReadableColour.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -63,22 +64,6 @@ private:
     bool seen_ = false;
 };
 
-// The palette of a dark desktop theme, on the Fusion style.
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    return dark;
-}
-
 bool HasOption(int argc, char* argv[], const char* option) {
     return std::any_of(argv + 1, argv + argc, [option](const char* arg) { return std::strcmp(arg, option) == 0; });
 }
@@ -120,7 +105,7 @@ int main(int argc, char* argv[]) {
     const bool plain = HasOption(argc, argv, "--plain");
     if (HasOption(argc, argv, "--dark")) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(SampleDarkPalette());
     }
 
     QWidget window;

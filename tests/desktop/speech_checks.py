@@ -28,6 +28,10 @@ SPOKEN_DATE = re.compile(r"\d{4}年\d{1,2}月\d{1,2}日 星期.")
 # Orca's log line: the text in quotes, then at times the voice and its settings ("{...}",
 # nested in Orca 48).
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+# Orca's log line of what it shows on a braille display.
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
+# Three or more day numbers in a row ("17. 18. 19."): a week read cell by cell.
+BARE_NUMBERS = re.compile(r"(?:^|\D)\d{1,2}[.。\s]+\d{1,2}[.。\s]+\d{1,2}(?:\D|$)")
 
 
 def spoken_date(day):
@@ -46,6 +50,16 @@ class SpeechLog:
 
     def mark(self):
         return len(self._lines())
+
+    def _braille(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return [match.group(1) for line in log if (match := BRAILLE_LINE.search(line))]
+
+    def braille_mark(self):
+        return len(self._braille())
+
+    def braille_since(self, mark):
+        return self._braille()[mark:]
 
     def since(self, mark):
         return self._lines()[mark:]
@@ -158,22 +172,30 @@ def check_calendar(run, window, date_format):
     type_text("2001/6/21")
     time.sleep(1.5)
 
-    # Opening says the focused day in full.
-    want = "2001年6月21日 星期四，農曆五月初一"
-    mark = log.mark()
+    # Opening says the focused day in full, with the solar term that falls on it.
+    want = "2001年6月21日 星期四，農曆五月初一，夏至"
+    mark, braille_mark = log.mark(), log.braille_mark()
     press("alt+Down")
     lines = log.wait_for(mark, containing(want))
     run.check(f"opening the calendar speaks {want}", containing(want)(lines), lines)
 
-    # A move speaks the new day.
+    # A move speaks the new day once, without the term of the day before and without its
+    # week's bare numbers; the braille line carries its lunar date.
     want = "2001年6月22日 星期五，農曆五月初二"
-    mark = log.mark()
+    mark, braille_mark = log.mark(), log.braille_mark()
     press("Right")
     lines = log.wait_for(mark, containing(want))
     run.check(f"Right in the calendar speaks {want}", containing(want)(lines), lines)
+    run.check("Right in the calendar speaks no term of the day before",
+              not any(want in line and "夏至" in line for line in lines), lines)
+    run.check("Right in the calendar speaks no run of bare day numbers",
+              not BARE_NUMBERS.search(" ".join(lines)), lines)
+    braille = log.braille_since(braille_mark)
+    run.check("the braille line of the day holds its lunar date", any("農曆五月初二" in line for line in braille),
+              braille)
 
-    # Page Down speaks the new month with the day.
-    want_month, want_day = "2001年7月 辛巳年 蛇", "2001年7月22日 星期日，農曆"
+    # Page Down speaks the new month, its ROC year and lunar months, with the day.
+    want_month, want_day = "2001年7月 民國90年", "2001年7月22日 星期日，農曆"
     mark = log.mark()
     press("Next")
     lines = log.wait_for(mark, containing(want_day))

@@ -24,6 +24,7 @@ class CalendarScreenReaderTest : public QObject {
     TDateTimePicker* picker = nullptr;
     std::unique_ptr<TSpokenLines> spoken;
     QList<QObject*> focusSources;  // where focus events came from
+    QStringList focusedCells;      // the names of the cells that focus events point at
 
     QWidget* Popup() const {
         auto* calendar = picker->findChild<TLunarMonthCalendar*>();
@@ -63,7 +64,11 @@ private slots:
                  "no active accessibility bridge: run under tests/ui/accessibility-session");
         spoken = std::make_unique<TSpokenLines>();
         spoken->OnEvent = [this](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::Focus) focusSources << event->object();
+            if (event->type() != QAccessible::Focus) return;
+            focusSources << event->object();
+            QAccessibleInterface* source = QAccessible::queryAccessibleInterface(event->object());
+            if (QAccessibleInterface* cell = source && event->child() >= 0 ? source->child(event->child()) : nullptr)
+                focusedCells << cell->text(QAccessible::Name);
         };
     }
 
@@ -129,8 +134,8 @@ private slots:
         QTest::newRow("Right, Page Down, Page Up")
             << QList<int>{Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageUp}
             << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
-                           "2002年10月 壬午年 馬，2002年10月11日 星期五，農曆九月初六",
-                           "2002年9月 壬午年 馬，2002年9月11日 星期三，農曆八月初五"};
+                           "2002年10月 民國91年　壬午年八月（小）・壬午年九月（大），2002年10月11日 星期五，農曆九月初六",
+                           "2002年9月 民國91年　壬午年七月（小）・壬午年八月（小），2002年9月11日 星期三，農曆八月初五"};
         QTest::newRow("Escape, Alt+Down: opened again")
             << QList<int>{Qt::Key_Escape, int(Qt::AltModifier) | Qt::Key_Down} << QStringList{opened, opened};
         // Escape gives the picker back its date: no move of the calendar to announce.
@@ -149,6 +154,19 @@ private slots:
         }
         QVERIFY(!Popup()->isVisible() || CloseCalendar());
         QCOMPARE(spoken->Lines, lines);
+    }
+
+    // The cell that a move focuses is named by the day's whole line, which a screen reader
+    // speaks and shows on a braille display in place of the day's number.
+    void aMoveFocusesTheDayByItsLine() {
+        QVERIFY(OpenCalendar());
+        focusedCells.clear();
+        Press(Qt::Key_Right);
+        QTest::qWait(1);
+        const QStringList focused = focusedCells;
+        QVERIFY(CloseCalendar());
+        QVERIFY(!focused.isEmpty());
+        QCOMPARE(focused.last(), QStringLiteral("2002年9月11日 星期三，農曆八月初五"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/accessibility/AccessibilityRegistry.h"
 
+#include "ui/accessibility/DayTableAccessibility.h"
 #include "ui/accessibility/EditAccessibility.h"
 
 #include <QAccessible>
@@ -7,15 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QTableView>
 #include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
 // What a widget is marked as, kept as a property of the widget.
-enum class TMark : uint8_t { Window = 1, ResultLabel, Notification, DropDown, WholeTextEdit };
+enum class TMark : uint8_t { Window = 1, ResultLabel, Notification, DropDown, WholeTextEdit, DayTable };
 constexpr char kMarkProperty[] = "lunarconvAccessibleMark";
 constexpr char kNameProperty[] = "lunarconvAccessibleName";
 
@@ -56,6 +59,8 @@ QAccessibleInterface* MarkedWidgetFactory(const QString&, QObject* object) {
             return new DropDownAccessible(widget, widget->property(kNameProperty).toString());
         case TMark::WholeTextEdit:
             return NewWholeTextEditAccessible(static_cast<QLineEdit*>(widget));
+        case TMark::DayTable:
+            return NewDayTableAccessible(static_cast<QTableView*>(widget));
     }
     return nullptr;
 }
@@ -88,4 +93,14 @@ void MarkAsWholeTextEdit(QLineEdit* edit) {
     // while constructing it; that one goes, so that the next query makes the marked one.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
     if (made && !IsWholeTextEditAccessible(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void MarkAsDayTable(QTableView* days, std::function<QString(int row, int column)> name) {
+    SetDayCellNames(days, std::move(name));
+    Mark(days, TMark::DayTable);
+    // With a screen reader running, Qt may have made the table its own interface while the
+    // calendar was being built; that one goes, so that the next query makes the marked one.
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(days);
+    if (made && !IsDayTableAccessible(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -3,9 +3,12 @@
 // mark, makes the interface of every marked widget.
 #pragma once
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QString;
+class QTableView;
 class QWidget;
 
 // The top-level `window`. The window is a scroll area, which Qt announces as a mere area
@@ -31,3 +34,8 @@ void MarkAsDropDown(QWidget* popup, const QString& name);
 
 // One of the window's one-line edits (年, 月, 日), read whole (ui/accessibility/EditAccessibility.h).
 void MarkAsWholeTextEdit(QLineEdit* edit);
+
+// The month calendar's table of days, each cell named by `name(row, column)`: presented as a
+// list of its cells so that a screen reader reads one day at a time
+// (ui/accessibility/DayTableAccessibility.h).
+void MarkAsDayTable(QTableView* days, std::function<QString(int row, int column)> name);

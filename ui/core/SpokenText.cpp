@@ -1,12 +1,18 @@
 #include "ui/core/SpokenText.h"
 
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarDayCount.h"
+#include "calendar/LunarNameTables.h"
+#include "calendar/RocYear.h"
 
 #include <QDate>
 
+#include <cstddef>
 #include <string_view>
 
 namespace {
+
+using namespace LunarCalendar;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -22,17 +28,64 @@ QString RocYear(int year) {
     return QStringLiteral("民國%1年").arg(year);
 }
 
+int32_t DayNumberOf(const QDate& date) { return LunarCalendar::DayNumberOf(date.year(), date.month(), date.day()); }
+
+// Whether the year table holds the day (30 January 1911 to 22 January 2012).
+bool InTable(const QDate& date) {
+    if (!date.isValid()) return false;
+    const int32_t day = DayNumberOf(date);
+    return day >= kFirstTableDay && day <= kLastTableDay;
+}
+
+QString YearName(int32_t year) { return FromUtf8(YearStemName(year)) + FromUtf8(YearBranchName(year)); }
+
 }  // namespace
 
 QString SpokenDate(const QDate& date) {
     return QStringLiteral("%1年%2月%3日 %4").arg(date.year()).arg(date.month()).arg(date.day()).arg(WeekdayName(date));
 }
 
-QString SpokenLunarResult(const LunarCalendar::TLunarDate& date) {
-    const QString month = (date.IsLeapMonth ? QStringLiteral("閏") : QString()) + FromUtf8(date.MonthName.View());
+QString SpokenLunarResult(const TLunarDate& date) {
+    const QString month = FromUtf8(LunarMonthName(date.IsLeapMonth ? -date.Month : date.Month));
     return QStringLiteral("農曆 %1 %2 %3，%4年，生肖 %5")
         .arg(RocYear(date.Year), month, FromUtf8(date.DayName.View()), FromUtf8(date.YearName.View()),
              FromUtf8(date.Horoscope.View()));
 }
 
 QString SpokenGregorianResult(const QDate& date) { return QStringLiteral("西曆 ") + SpokenDate(date); }
+
+TLunarDayText LunarDayTextOf(const QDate& date) {
+    if (!InTable(date)) return {};
+    return LunarDayText(DayNumberOf(date));
+}
+
+QString SpokenCalendarDay(const QDate& date) {
+    QString text = SpokenDate(date);
+    if (!InTable(date)) return text;
+    const TLunarDayNames names = LunarDayNamesOf(DayNumberOf(date));
+    text += QStringLiteral("，農曆") + FromUtf8(LunarMonthName(names.Date.Month)) +
+            FromUtf8(DayNames[static_cast<std::size_t>(names.Date.Day)]);
+    for (const std::string_view name : {names.Festival, names.SolarTerm})
+        if (!name.empty()) text += QStringLiteral("，") + FromUtf8(name);
+    return text;
+}
+
+QString LunarYearCaption(const QDate& date) {
+    if (!InTable(date)) return {};
+    const int32_t year = LunarOfDay(DayNumberOf(date)).Year;
+    return YearName(year) + QStringLiteral("年 ") + FromUtf8(YearHoroscopeName(year));
+}
+
+QString CalendarPageCaption(int year, int month) {
+    const QDate first(year, month, 1);
+    QString caption = RocYear(RocYearOf(year));
+    const TLunarMonthsOnPage page =
+        LunarMonthsOnPage(DayNumberOf(first), DayNumberOf(first.addDays(first.daysInMonth() - 1)));
+    for (std::size_t i = 0; i < page.Count; ++i) {
+        const TLunarMonthOnPage& lunar = page.Months[i];
+        caption += (i == 0 ? QStringLiteral("　") : QStringLiteral("・")) + YearName(lunar.Year) +
+                   QStringLiteral("年") + FromUtf8(LunarMonthName(lunar.Month)) +
+                   (lunar.Length == 30 ? QStringLiteral("（大）") : QStringLiteral("（小）"));
+    }
+    return caption;
+}

@@ -1,6 +1,9 @@
-// The lines that a screen reader speaks for the window's results and dates, in the
-// window's language (Traditional Chinese) whatever the desktop's.
+// The texts that the window shows and a screen reader speaks for dates: results, the picker's
+// date and the month calendar's days and pages, in the window's language (Traditional Chinese)
+// whatever the desktop's. Qt Core only.
 #pragma once
+
+#include "calendar/LunarDayText.h"
 
 #include <QString>
 
@@ -19,3 +22,20 @@ QString SpokenLunarResult(const LunarCalendar::TLunarDate& date);
 
 // The result of 轉西曆: "西曆 2000年2月29日 星期二".
 QString SpokenGregorianResult(const QDate& date);
+
+// The text under a day's number in the month calendar and its kind; none outside the table.
+LunarCalendar::TLunarDayText LunarDayTextOf(const QDate& date);
+
+// A day of the month calendar in full, as its tooltip, its accessible name and a screen
+// reader give it: "2001年6月21日 星期四，農曆五月初一，夏至", the festival and then the solar
+// term after the lunar date; the Gregorian date alone outside the table.
+QString SpokenCalendarDay(const QDate& date);
+
+// The lunar year of a day as the calendar shows it beside the month, e.g. "辛巳年 蛇"; empty
+// outside the table.
+QString LunarYearCaption(const QDate& date);
+
+// What a page of the month calendar covers, after its Gregorian year and month: the ROC year
+// and the lunar months that the month's days fall in, each with its year and length (大 30
+// days, 小 29): "民國90年　庚辰年十二月（小）・辛巳年正月（大）".
+QString CalendarPageCaption(int year, int month);

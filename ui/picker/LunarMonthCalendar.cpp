@@ -1,19 +1,22 @@
 #include "ui/picker/LunarMonthCalendar.h"
 
-#include "calendar/LunarCalendar.h"
+#include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
 #include "ui/core/SpokenText.h"
 #include "ui/picker/ReadableColour.h"
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -31,14 +34,8 @@ const QColor kFestivalRed(0xc8, 0x10, 0x10);
 
 constexpr int kPadding = 3;
 
-int32_t DayNumberOf(const QDate& date) { return LunarCalendar::DayNumberOf(date.year(), date.month(), date.day()); }
-
-// Whether the year table holds the day (30 January 1911 to 22 January 2012).
-bool InTable(const QDate& date) {
-    if (!date.isValid()) return false;
-    const int32_t day = DayNumberOf(date);
-    return day >= LunarCalendar::kFirstTableDay && day <= LunarCalendar::kLastTableDay;
-}
+// The green of solar terms, made lighter or darker as the background needs.
+const QColor kSolarTermGreen(0x0b, 0x7a, 0x3e);
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -77,30 +74,11 @@ QTableView* DayTable(const QCalendarWidget* calendar) {
 
 }  // namespace
 
-TLunarDayText LunarDayTextOf(const QDate& date) {
-    if (!InTable(date)) return {};
-    return LunarCalendar::LunarDayText(DayNumberOf(date));
-}
-
-QString LunarYearCaption(const QDate& date) {
-    if (!InTable(date)) return {};
-    const int32_t year = LunarCalendar::LunarOfDay(DayNumberOf(date)).Year;
-    return QString::fromStdString(LunarCalendar::GetYearName(year)) + QStringLiteral("年 ") +
-           QString::fromStdString(LunarCalendar::GetHoroscope(year));
-}
-
-QString SpokenDay(const QDate& date) {
-    QString text = SpokenDate(date);
-    if (!InTable(date)) return text;
-    const LunarCalendar::TLunarYmd lunar = LunarCalendar::LunarOfDay(DayNumberOf(date));
-    const bool leap = lunar.Month < 0;
-    const auto month = size_t(leap ? -lunar.Month : lunar.Month);
-    text += QStringLiteral("，農曆") +
-            Text(leap ? LunarCalendar::LeapMonthNames[month] : LunarCalendar::MonthNames[month]) +
-            Text(LunarCalendar::DayNames[size_t(lunar.Day)]);
-    const TLunarDayText shown = LunarCalendar::LunarDayText(DayNumberOf(date));
-    if (shown.Kind == TLunarDayTextKind::Festival) text += QStringLiteral(" ") + Text(shown.Text);
-    return text;
+QDate DateOfCell(int year, int month, Qt::DayOfWeek firstDayOfWeek, int row, int column) {
+    const QDate first(year, month, 1);
+    int before = (first.dayOfWeek() - firstDayOfWeek + 7) % 7;  // days of the week before the 1st
+    if (before == 0) before = 7;
+    return first.addDays(7 * (row - 1) + column - before);
 }
 
 TCellColours CellColours(const QPalette& palette, bool selected, bool inShownMonth, bool weekend) {
@@ -108,7 +86,7 @@ TCellColours CellColours(const QPalette& palette, bool selected, bool inShownMon
     if (selected) {
         colours.Background = palette.color(QPalette::Highlight);
         const QColor text = ReadableOn(palette.color(QPalette::HighlightedText), colours.Background);
-        colours.Number = colours.Lunar = colours.Festival = text;
+        colours.Number = colours.Lunar = colours.Festival = colours.SolarTerm = text;
         return colours;
     }
     const QColor background = colours.Background = palette.color(QPalette::Base);
@@ -116,10 +94,12 @@ TCellColours CellColours(const QPalette& palette, bool selected, bool inShownMon
     colours.Number = ReadableOn(weekend ? kFestivalRed : text, background);
     colours.Lunar = ReadableOn(Mix(text, background, 0.3), background);
     colours.Festival = ReadableOn(kFestivalRed, background);
+    colours.SolarTerm = ReadableOn(kSolarTermGreen, background);
     if (!inShownMonth) {  // dimmed, as far as they stay readable
         colours.Number = ReadableOn(Mix(colours.Number, background, 0.5), background);
         colours.Lunar = ReadableOn(Mix(colours.Lunar, background, 0.5), background);
         colours.Festival = ReadableOn(Mix(colours.Festival, background, 0.5), background);
+        colours.SolarTerm = ReadableOn(Mix(colours.SolarTerm, background, 0.5), background);
     }
     return colours;
 }
@@ -131,19 +111,49 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
     QTableView* days = DayTable(this);
     days->setItemDelegate(new TWeekdayRowDelegate(this, days->itemDelegate()));
     days->selectionModel()->blockSignals(true);  // hidden until shown
+    days->viewport()->installEventFilter(this);    // the days' tooltips
+    // A screen reader reads one day at a time, each by its whole line; the weekday row by
+    // the model's long names.
+    // The day that a move to a new page selects carries the page's caption: Orca speaks the
+    // focused cell and lets the announcement of the page go.
+    MarkAsDayTable(days, [this, days](int row, int column) {
+        if (row == 0) return days->model()->index(0, column).data().toString();
+        const QDate date = DateOfCell(yearShown(), monthShown(), firstDayOfWeek(), row, column);
+        if (pageInDayName_ && date == selectedDate()) return PageLine() + QStringLiteral("，") + SpokenCalendarDay(date);
+        return SpokenCalendarDay(date);
+    });
 
     auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     auto* barLayout = bar ? qobject_cast<QBoxLayout*>(bar->layout()) : nullptr;
     auto* yearButton = findChild<QWidget*>(QStringLiteral("qt_calendar_yearbutton"));
-    if (barLayout && yearButton) {
+    auto* yearEdit = findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    auto* monthButton = findChild<QWidget*>(QStringLiteral("qt_calendar_monthbutton"));
+    if (barLayout && yearButton && yearEdit && monthButton) {
+        // "2001年 1月", as people here write a month: the year first, with its 年 (the
+        // year's button shows its spin box's text).
+        yearEdit->setSuffix(QStringLiteral("年"));
+        barLayout->removeWidget(monthButton);
+        barLayout->insertWidget(barLayout->indexOf(yearButton) + 1, monthButton);
         yearCaption_ = new QLabel(bar);
         yearCaption_->setObjectName(QStringLiteral("lunarYearCaption"));
         yearCaption_->setForegroundRole(QPalette::HighlightedText);
-        barLayout->insertWidget(barLayout->indexOf(yearButton) + 1, yearCaption_);
+        barLayout->insertWidget(barLayout->indexOf(monthButton) + 1, yearCaption_);
     }
-    connect(this, &QCalendarWidget::currentPageChanged, this, [this] { pageChanged_ = true; });
+    if (auto* calendarLayout = qobject_cast<QBoxLayout*>(layout()); calendarLayout && bar) {
+        pageCaption_ = new QLabel(this);
+        pageCaption_->setObjectName(QStringLiteral("lunarPageCaption"));
+        pageCaption_->setAlignment(Qt::AlignCenter);
+        pageCaption_->setWordWrap(true);
+        pageCaption_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+        calendarLayout->insertWidget(calendarLayout->indexOf(bar) + 1, pageCaption_);
+    }
+    connect(this, &QCalendarWidget::currentPageChanged, this, [this] {
+        pageChanged_ = true;
+        ShowPageCaption();
+    });
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
         ShowYearCaption();
+        pageInDayName_ = pageChanged_;
         if (isVisible()) AnnounceSelectedDay();
     });
     // The day is announced once the window is shown whole: an announcement made while its
@@ -156,6 +166,7 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
     });
     FitWeekdayRow();
     ShowYearCaption();
+    ShowPageCaption();
 }
 
 QFont TLunarMonthCalendar::LunarFont() const {
@@ -179,7 +190,9 @@ QSize TLunarMonthCalendar::minimumSizeHint() const {
     const auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     const int barHeight = bar ? bar->sizeHint().height() : 0;
     const int barWidth = bar ? bar->sizeHint().width() : 0;
-    return {std::max({plain.width(), barWidth, 7 * cellWidth}), barHeight + weekdayHeight + 6 * cellHeight};
+    const int width = std::max({plain.width(), barWidth, 7 * cellWidth});
+    const int captionHeight = pageCaption_ ? pageCaption_->heightForWidth(width) : 0;
+    return {width, barHeight + captionHeight + weekdayHeight + 6 * cellHeight};
 }
 
 QSize TLunarMonthCalendar::sizeHint() const { return minimumSizeHint(); }
@@ -198,6 +211,7 @@ void TLunarMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate 
     const TCellColours colours = CellColours(palette(), selected, inShownMonth, weekend);
     const TLunarDayText lunar = LunarDayTextOf(date);
     const bool festival = lunar.Kind == TLunarDayTextKind::Festival;
+    const bool term = lunar.Kind == TLunarDayTextKind::SolarTerm;
 
     painter->save();
     painter->fillRect(rect, colours.Background);
@@ -212,13 +226,17 @@ void TLunarMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate 
                       QString::number(date.day()));
     if (lunar.Kind != TLunarDayTextKind::None) {
         painter->setFont(lunarFont);
-        painter->setPen(festival ? colours.Festival : colours.Lunar);
+        painter->setPen(festival ? colours.Festival : (term ? colours.SolarTerm : colours.Lunar));
         painter->drawText(QRect(rect.left(), top + numberHeight + kPadding, rect.width(), lunarHeight), Qt::AlignCenter,
                           Text(lunar.Text));
     }
+    if (date == QDate::currentDate()) {  // today: a frame, not a colour alone
+        painter->setPen(QPen(colours.Number, 2));
+        painter->drawRect(rect.adjusted(1, 1, -1, -1));
+    }
     if (selected && hasFocus()) {
         painter->setPen(QPen(colours.Number, 1, Qt::DotLine));
-        painter->drawRect(rect.adjusted(1, 1, -2, -2));
+        painter->drawRect(rect.adjusted(3, 3, -4, -4));
     }
     painter->restore();
 }
@@ -227,13 +245,17 @@ void TLunarMonthCalendar::ShowYearCaption() {
     if (yearCaption_) yearCaption_->setText(LunarYearCaption(selectedDate()));
 }
 
+void TLunarMonthCalendar::ShowPageCaption() {
+    if (pageCaption_) pageCaption_->setText(CalendarPageCaption(yearShown(), monthShown()));
+}
+
+QString TLunarMonthCalendar::PageLine() const {
+    return QStringLiteral("%1年%2月 ").arg(yearShown()).arg(monthShown()) + CalendarPageCaption(yearShown(), monthShown());
+}
+
 void TLunarMonthCalendar::AnnounceSelectedDay() {
-    QString text = SpokenDay(selectedDate());
-    if (pageChanged_) {
-        const QString caption = LunarYearCaption(selectedDate());
-        text = QStringLiteral("%1年%2月").arg(yearShown()).arg(monthShown()) +
-               (caption.isEmpty() ? QString() : QStringLiteral(" ") + caption) + QStringLiteral("，") + text;
-    }
+    QString text = SpokenCalendarDay(selectedDate());
+    if (pageChanged_) text = PageLine() + QStringLiteral("，") + text;
     pageChanged_ = false;
     // On behalf of the control that the calendar drops down from: a window that is hidden
     // and shown again (the calendar's popup) would show the last announcement again with it.
@@ -246,13 +268,29 @@ void TLunarMonthCalendar::showEvent(QShowEvent* event) {
     DayTable(this)->viewport()->update();  // the table missed the moves made while hidden
     QCalendarWidget::showEvent(event);
     ShowYearCaption();  // the date may have been set quietly
-    pageChanged_ = false;
+    pageChanged_ = pageInDayName_ = false;
     announceShown_->start();
 }
 
 void TLunarMonthCalendar::hideEvent(QHideEvent* event) {
     DayTable(this)->selectionModel()->blockSignals(true);
     QCalendarWidget::hideEvent(event);
+}
+
+bool TLunarMonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == DayTable(this)->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = DayTable(this)->indexAt(help->pos());
+        if (cell.isValid() && cell.row() > 0) {
+            const QDate date = DateOfCell(yearShown(), monthShown(), firstDayOfWeek(), cell.row(), cell.column());
+            QToolTip::showText(help->globalPos(), SpokenCalendarDay(date), DayTable(this)->viewport(),
+                               DayTable(this)->visualRect(cell));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void TLunarMonthCalendar::changeEvent(QEvent* event) {

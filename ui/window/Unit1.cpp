@@ -1,6 +1,7 @@
 #include "ui/window/Unit1.h"
 
 #include "calendar/LunarCalendar.h"
+#include "calendar/LunarNameTables.h"
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
 #include "ui/accessibility/AccessibilityRegistry.h"
@@ -227,7 +228,9 @@ void TForm1::btnToLunarClick() {
     edLunarDay->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Day)));
     lblYearName->setText(FromUtf8(lunarDate.YearName.View()));
     lblMonthName->setText(FromUtf8(lunarDate.MonthName.View()));
-    if (lunarDate.IsLeapMonth) lblMonthName->setText(QStringLiteral("閏 ") + lblMonthName->text());
+    // The window's own writing of a leap month: the mark, a blank, then the month's name.
+    if (lunarDate.IsLeapMonth)
+        lblMonthName->setText(FromUtf8(LunarCalendar::kLeapMark) + QStringLiteral(" ") + lblMonthName->text());
     chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
     lblDayName->setText(FromUtf8(lunarDate.DayName.View()));
     lblHoroscope->setText(FromUtf8(lunarDate.Horoscope.View()));
