@@ -48,6 +48,11 @@ constexpr std::string_view SolarTermOn(int32_t year, int32_t month, int32_t day)
 
 // The solar term of a day number (Platform::TDateTime's whole days), or an empty text.
 constexpr std::string_view SolarTermOfDay(int32_t dayNumber) {
+    // Days outside the table's years have no term; checked first, so that no day number,
+    // however far, overflows the date arithmetic below.
+    constexpr int32_t firstDay = DayNumberOf(kFirstSolarTermYear, 1, 1);
+    constexpr int32_t lastDay = DayNumberOf(kFirstSolarTermYear + static_cast<int32_t>(kSolarTermDays.size()) - 1, 12, 31);
+    if (dayNumber < firstDay || dayNumber > lastDay) return {};
     namespace chrono = std::chrono;
     const chrono::sys_days epoch{chrono::year{1899} / chrono::December / 30};
     const chrono::year_month_day date{epoch + chrono::days{dayNumber}};
@@ -55,5 +60,7 @@ constexpr std::string_view SolarTermOfDay(int32_t dayNumber) {
                        static_cast<int32_t>(static_cast<unsigned>(date.day())));
 }
 static_assert(SolarTermOfDay(DayNumberOf(2001, 6, 21)) == "夏至" && SolarTermOfDay(DayNumberOf(2001, 6, 22)).empty());
+static_assert(SolarTermOfDay(DayNumberOf(1911, 1, 6)) == "小寒" && SolarTermOfDay(DayNumberOf(2012, 12, 21)) == "冬至");
+static_assert(SolarTermOfDay(INT32_MIN).empty() && SolarTermOfDay(INT32_MAX).empty());
 
 }  // namespace LunarCalendar

@@ -71,10 +71,10 @@ print_stages() {
   local i total=0 total_cpu=0
   echo "== stages: time, processor time, load (1, 5 and 15 minute averages) at the end"
   for i in "${!stage_names[@]}"; do
-    printf '%-10s %s   %s   load %-16s %s\n' "${stage_names[i]}" \
+    printf '%-13s %s   %s   load %-16s %s\n' "${stage_names[i]}" \
       "$(stage_duration "${stage_times[i]}")" "$(stage_duration "${stage_cpus[i]}")" \
       "${stage_loads[i]}" "${stage_results[i]}"
     total=$((total + stage_times[i])) total_cpu=$((total_cpu + stage_cpus[i]))
   done
-  printf '%-10s %s   %s\n' total "$(stage_duration "$total")" "$(stage_duration "$total_cpu")"
+  printf '%-13s %s   %s\n' total "$(stage_duration "$total")" "$(stage_duration "$total_cpu")"
 }
