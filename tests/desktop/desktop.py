@@ -38,6 +38,33 @@ def wait_until(read, accept, timeout=2.0):
 
 # --- Input through the X server ----------------------------------------------------------
 
+
+def stop_process(process, grace=5):
+    """Ends a started process: TERM, and KILL when it has not ended after grace seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Tally:
+    """Counts the checks passed and failed, printing a PASS or FAIL line for each."""
+
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, name, ok, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"PASS {name}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *map(str, arguments)], check=True)
 
@@ -275,13 +302,7 @@ class Program:
         return [window for window in visible_windows(self.pid) if window != self.window]
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
         self._log.close()
 
     def __enter__(self):

@@ -23,7 +23,7 @@ import sys
 import time
 import traceback
 
-from desktop import Program, click, press, screenshot, type_text, wait_until
+from desktop import Program, Tally, click, press, screenshot, stop_process, type_text, wait_until
 from lunarconv_window import Window
 
 LANG = "zh_TW.UTF-8"
@@ -157,29 +157,15 @@ class Framework:
                 "XDG_CACHE_HOME": self.env["XDG_CACHE_HOME"]}
 
     def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process:
+            stop_process(self.process)
 
 
-class Run:
+class Run(Tally):
     def __init__(self, program_path, shots):
+        super().__init__()
         self.program_path = program_path
         self.shots = shots
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, name, ok, detail=""):
-        if ok:
-            self.passed += 1
-            print(f"PASS {name}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
 
 
 def picker_shows(run, window, text, what):

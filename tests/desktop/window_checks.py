@@ -18,8 +18,8 @@ from dataclasses import dataclass
 import subprocess
 import time
 
-from desktop import (Clipboard, Program, character_rects, click, frame_rect, press, screen_rect,
-                     screenshot, type_text, wait_until, window_rect, xdotool)
+from desktop import (Clipboard, Program, Tally, character_rects, click, frame_rect, press,
+                     screen_rect, screenshot, type_text, wait_until, window_rect, xdotool)
 from lunarconv_window import PICKER_NAME, START_DAY, DateFormat, Window
 
 TITLE = "中西曆轉換"
@@ -106,28 +106,19 @@ LONG_TEXTS = [
 ]
 
 
-class Run:
+class Run(Tally):
     """Starts the program and records what the checks find."""
 
     def __init__(self, program_path, shots):
+        super().__init__()
         self.program_path = program_path
         self.shots = shots
-        self.passed = 0
-        self.failed = 0
         self.clipboard = Clipboard()
         os.makedirs(shots, exist_ok=True)
 
     def start(self, locale, extra_env=None, tag="program"):
         log = os.path.join(self.shots, f"{locale.short}-{tag}.log")
         return Program(self.program_path, locale.lang, extra_env, log)
-
-    def check(self, name, ok, detail=""):
-        if ok:
-            self.passed += 1
-            print(f"PASS {name}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
 
     def shot(self, locale, name):
         screenshot(os.path.join(self.shots, f"{locale.short}-{name}.png"))
