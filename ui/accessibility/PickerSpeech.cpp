@@ -1,7 +1,7 @@
 #include "ui/accessibility/PickerSpeech.h"
 
 #include "ui/accessibility/Announcement.h"
-#include "ui/core/SpokenText.h"
+#include "text/SpokenText.h"
 
 #include <QDate>
 #include <QDateTimeEdit>

@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "ui/accessibility/AccessibilityRegistry.h"
-#include "ui/core/PastedDate.h"
+#include "text/PastedDate.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/picker/LunarMonthCalendar.h"
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "platform/DateTime.h"
-#include "ui/core/DateEntry.h"
+#include "text/DateEntry.h"
 
 #include <QDate>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
-#include "ui/core/SpokenText.h"
+#include "text/SpokenText.h"
 #include "ui/picker/ReadableColour.h"
 
 #include <QBoxLayout>

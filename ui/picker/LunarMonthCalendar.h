@@ -5,7 +5,7 @@
 // the navigation bar reads "2001年 1月" and the lunar year of the selected day; under it the
 // page's caption names the ROC year and the lunar months the month spans. Today has a frame.
 // Days outside the lunar year table show their number alone. Each day's tooltip is its whole
-// line (ui/core/SpokenText.h), which a screen reader hears when the calendar opens and on each
+// line (text/SpokenText.h), which a screen reader hears when the calendar opens and on each
 // move; the weekday columns carry their full names (星期日 ...).
 //
 // While it is hidden, its day table sends no accessibility events: Qt's table view reports
@@ -13,7 +13,7 @@
 // hidden calendar on its date.
 #pragma once
 
-#include "ui/core/SpokenText.h"
+#include "text/SpokenText.h"
 
 #include <QCalendarWidget>
 #include <QColor>

@@ -7,7 +7,7 @@
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
 #include "ui/accessibility/PickerSpeech.h"
-#include "ui/core/SpokenText.h"
+#include "text/SpokenText.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/window/CopyableLabel.h"

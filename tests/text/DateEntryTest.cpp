@@ -4,8 +4,8 @@
 //
 // Texts with a selection are written with the selected text in brackets ("2002/9/[10]")
 // and a caret as a bar ("2001/6/|").
-#include "ui/core/DateEntry.h"
-#include "ui/core/DateFormat.h"
+#include "text/DateEntry.h"
+#include "text/DateFormat.h"
 
 #include <QLocale>
 #include <QTest>

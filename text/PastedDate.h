@@ -1,8 +1,8 @@
 // The date of a text pasted or dropped into the picker.
 #pragma once
 
-#include "ui/core/DateEntry.h"
-#include "ui/core/DateFormat.h"
+#include "text/DateEntry.h"
+#include "text/DateFormat.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/core/DateFormat.h"
+#include "text/DateFormat.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // The date of a text pasted or dropped into the picker, without a window: the forms it
 // takes, and the texts it refuses, which leave the picker's date as it was.
-#include "ui/core/PastedDate.h"
+#include "text/PastedDate.h"
 
 #include <QTest>
 

@@ -18,7 +18,7 @@
 // picker shows the held date with its selection as before.
 #pragma once
 
-#include "ui/core/DateFormat.h"
+#include "text/DateFormat.h"
 
 #include <QChar>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "ui/core/SpokenText.h"
+#include "text/SpokenText.h"
 
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"

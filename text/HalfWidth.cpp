@@ -1,4 +1,4 @@
-#include "ui/core/HalfWidth.h"
+#include "text/HalfWidth.h"
 
 namespace {
 constexpr char16_t kFullWidthFirst = u'\uFF01', kFullWidthLast = u'\uFF5E';

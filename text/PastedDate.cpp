@@ -1,7 +1,7 @@
-#include "ui/core/PastedDate.h"
+#include "text/PastedDate.h"
 
 #include "calendar/RocYear.h"
-#include "ui/core/HalfWidth.h"
+#include "text/HalfWidth.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "ui/core/DateEntry.h"
+#include "text/DateEntry.h"
 
-#include "ui/core/HalfWidth.h"
+#include "text/HalfWidth.h"
 
 #include <algorithm>
 #include <string_view>
