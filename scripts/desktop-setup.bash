@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Sourced by scripts/desktop-test, scripts/input-method-test and scripts/speech-test, which start the program on a
-# virtual desktop: what both need first. Run from the checkout's root.
+# Sourced by scripts/desktop-test, scripts/input-method-test and scripts/speech-test, which
+# start the program on a virtual desktop: what they need first. Run from the checkout's root.
 #
 #   ensure_locales NAME...   generates the UTF-8 locales NAME (en_US, zh_TW, ...) that the
 #                            system lacks
 #   ensure_program           sets $program to build/ui/lunarconv, building it into build/
 #                            when it is not there
+#   "${pytest[@]}" ARGUMENTS  runs checks of tests/desktop/ under pytest: with Debian's
+#                            python, which has the accessibility bindings, whatever python3
+#                            is first on PATH; a line per check; neither bytecode nor pytest's
+#                            cache written into the tree. pytest's exit status is non-zero on
+#                            a failed check and when no check was collected (5).
 
 ensure_locales() {
   local name missing=() sudo=""
@@ -29,3 +34,7 @@ ensure_program() {
     cmake --build build -j2 --target lunarconv
   fi
 }
+
+export PYTHONDONTWRITEBYTECODE=1
+# shellcheck disable=SC2034 # used by the scripts that source this
+pytest=(/usr/bin/python3 -B -m pytest -p no:cacheprovider -v)

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Sourced by scripts/virtual-screen.bash and tests/desktop/screen-reader: the one way they
-# end what they started.
+# Sourced by scripts/virtual-screen.bash: the one way it ends what it started.
 #
 #   stop_processes PID...
 #     ends the processes from the last named to the first (the newest first: a program

@@ -3,7 +3,7 @@
 Input goes through the X server (xdotool's key presses, typing, pointer moves and clicks,
 xclip's clipboard); what the program shows is read over the accessibility bus (AT-SPI) and,
 for the windows themselves, from the X server. Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS
-of a desktop with a window manager and the accessibility bus (see desktop-session).
+of a desktop with a window manager and the accessibility bus (see scripts/virtual-screen).
 """
 
 import os
@@ -36,9 +36,6 @@ def wait_until(read, accept, timeout=2.0):
         time.sleep(POLL_SECONDS)
 
 
-# --- Input through the X server ----------------------------------------------------------
-
-
 def stop_process(process, grace=5):
     """Ends a started process: TERM, and KILL when it has not ended after grace seconds."""
     if process.poll() is None:
@@ -50,20 +47,7 @@ def stop_process(process, grace=5):
             process.wait()
 
 
-class Tally:
-    """Counts the checks passed and failed, printing a PASS or FAIL line for each."""
-
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, name, ok, detail=""):
-        if ok:
-            self.passed += 1
-            print(f"PASS {name}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+# --- Input through the X server ----------------------------------------------------------
 
 def xdotool(*arguments):
     subprocess.run(["xdotool", *map(str, arguments)], check=True)
@@ -231,6 +215,13 @@ def character_rects(accessible):
     text = accessible.queryText()
     return [Rect(*text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS))
             for i in range(text.characterCount)]
+
+
+def whole_text_selected(accessible):
+    """Whether the whole of an object's text is selected, as one selection."""
+    text = accessible.queryText()
+    return (text.getNSelections() == 1
+            and tuple(text.getSelection(0)) == (0, text.characterCount))
 
 
 def application_of(pid):

@@ -1,29 +1,31 @@
-#!/usr/bin/python3
 """Types into the window with a Zhuyin input method running, in each of its modes.
 
-Under zh_TW.UTF-8, for each framework (ibus, and fcitx5) with its chewing engine: starts the
-framework headless under a private home on the session bus, starts the window with the
-matching QT_IM_MODULE, puts the input method in each mode in turn as a person does (Chinese,
-its mode at start; English by Shift; full width by Shift+Space) and types with real key events through
-the X server: whole dates over the picker by the number row and by the number pad, a date
-over the year alone, and 89 / 1 / 25 into 年, 月 and 日 then 轉西曆. Reads the window over the
-accessibility bus; a screenshot of each mode in the shots folder. Prints one line per check
-and "N passed, N failed"; exits 1 on any failure.
+Under zh_TW.UTF-8, for each framework (ibus, and fcitx5; --framework chooses) with its
+chewing engine: starts the framework headless under a private home on the session bus (the
+framework fixture), starts the window with the matching QT_IM_MODULE, puts the input method
+in each mode in turn as a person does (Chinese, its mode at start; English by Shift; full
+width by Shift+Space) and types with real key events through the X server: whole dates over
+the picker by the number row and by the number pad, a date over the year alone, and 89 / 1 /
+25 into 年, 月 and 日 then 轉西曆. Reads the window over the accessibility bus; a screenshot of
+each mode in the output folder.
+
+One window per framework serves all its modes, switched in turn as a person switches them:
+the checks of the modes run in the order of MODES.
 
 Run it on a virtual screen with a window manager and the accessibility bus
 (scripts/input-method-test does).
 """
 
-import argparse
 import ctypes
 import os
 import shutil
 import subprocess
-import sys
 import time
-import traceback
 
-from desktop import Program, Tally, click, press, screenshot, stop_process, type_text, wait_until
+import pytest
+
+from desktop import (Program, click, press, screenshot, stop_process, type_text, wait_until,
+                     whole_text_selected)
 from lunarconv_window import Window
 
 LANG = "zh_TW.UTF-8"
@@ -93,10 +95,6 @@ Layout=
 """
 
 
-def run_quietly(*command):
-    return subprocess.run(command, capture_output=True, text=True, timeout=10)
-
-
 class Framework:
     """An input method framework started headless under a private home, ended on stop()."""
 
@@ -161,63 +159,75 @@ class Framework:
             stop_process(self.process)
 
 
-class Run(Tally):
-    def __init__(self, program_path, shots):
-        super().__init__()
-        self.program_path = program_path
-        self.shots = shots
+FRAMEWORKS = ["ibus", "fcitx5"]
 
 
-def picker_shows(run, window, text, what):
-    got = wait_until(window.picker_text, lambda shown: shown == text)
-    run.check(f"{what}: the picker shows {text}", got == text, f"it shows {got!r}")
+def pytest_generate_tests(metafunc):
+    """The frameworks that --framework names (both without it)."""
+    if "framework_name" in metafunc.fixturenames:
+        chosen = [name for name in FRAMEWORKS
+                  if name in (metafunc.config.getoption("framework") or FRAMEWORKS)]
+        metafunc.parametrize("framework_name", chosen, scope="module")
 
 
-def type_keys(keys):
-    press(*keys)
+@pytest.fixture(scope="module")
+def framework(framework_name, out):
+    """The framework started headless under a private home in OUT/home-NAME; ended after its
+    checks."""
+    started = Framework(framework_name, os.path.join(out, f"home-{framework_name}"))
+    try:
+        started.start()
+        yield started
+    finally:
+        started.stop()
 
 
-def check_framework(run, framework):
-    """One window for all the modes, switched in turn as a person does."""
-    log = os.path.join(run.shots, f"{framework.name}.log")
-    with Program(run.program_path, LANG, framework.program_env(), log) as program:
-        window = Window(program)
+@pytest.fixture(scope="module")
+def im_window(framework, out, program_path):
+    """The window under zh_TW with the framework's QT_IM_MODULE, and chewing switched on and
+    ready to type (else every check of the framework fails here)."""
+    with Program(program_path, LANG, framework.program_env(),
+                 os.path.join(out, f"{framework.name}.log")) as program:
         framework.activate()
-        ready = wait_until(framework.chewing_ready, bool, timeout=5)
-        run.check(f"{framework.name}: chewing is ready", ready)
-        for mode, mode_keys in MODES:
-            try:
-                check_mode(run, framework, window, mode, mode_keys)
-            except Exception as error:  # a mode that cannot go on fails; the others run
-                run.check(f"{framework.name} {mode} ran to its end", False, f"{type(error).__name__}: {error}")
-                traceback.print_exc(file=sys.stderr)
+        assert wait_until(framework.chewing_ready, bool, timeout=5), \
+            f"{framework.name}: chewing is not ready"
+        yield Window(program)
 
 
-def check_mode(run, framework, window, mode, mode_keys):
-    prefix = f"{framework.name} {mode}"
+def picker_shows(window, text, what):
+    got = wait_until(window.picker_text, lambda shown: shown == text)
+    assert got == text, f"{what}: the picker shows {got!r}, not {text}"
+
+
+@pytest.mark.parametrize("mode, mode_keys", MODES, ids=[mode for mode, _ in MODES])
+def test_typing_dates_in_the_mode(framework, im_window, out, mode, mode_keys):
+    window = im_window
+    shot = os.path.join(out, f"{framework.name}-{mode.replace(' ', '-')}")
     picker = window.picker()
     click(*picker.rect.centre)  # back in the picker
     if mode_keys:
-        type_keys(mode_keys)
-    time.sleep(0.2)
+        press(*mode_keys)
+    # The keys go through the input method in turn: once Ctrl+A has selected the picker's
+    # text, the input method has handled the mode's keys before it.
+    press("ctrl+a")
+    wait_until(lambda: whole_text_selected(window.picker().accessible), bool)
 
     # The number row, over the whole date; then over the first field alone.
-    press("ctrl+a")
     type_text("2001/6/21")
-    picker_shows(run, window, "2001/6/21", f"{prefix}, number row, Ctrl+A, 2001/6/21")
-    screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}.png"))
+    picker_shows(window, "2001/6/21", "number row, Ctrl+A, 2001/6/21")
+    screenshot(f"{shot}.png")
     press("ctrl+a")
     number_pad = NumberPad()
     try:
         number_pad.type("1999/12/31")
     finally:
         number_pad.close()
-    picker_shows(run, window, "1999/12/31", f"{prefix}, number pad, Ctrl+A, 1999/12/31")
+    picker_shows(window, "1999/12/31", "number pad, Ctrl+A, 1999/12/31")
     # A click on the year selects it alone.
     picker = window.picker()
     click(picker.rect.x + 12, picker.rect.y + picker.rect.height // 2)
     type_text("2001/6/21")
-    picker_shows(run, window, "2001/6/21", f"{prefix}, number row, the year selected, 2001/6/21")
+    picker_shows(window, "2001/6/21", "number row, the year selected, 2001/6/21")
 
     # 年, 月 and 日 by the number row, each emptied first, then 轉西曆.
     for number in ("89", "1", "25"):
@@ -225,32 +235,6 @@ def check_mode(run, framework, window, mode, mode_keys):
         type_text(number)
     press("Tab", "space")  # 轉西曆
     edits = wait_until(window.edit_texts, lambda texts: texts == ("89", "1", "25"))
-    run.check(f"{prefix}: 年 月 日 show 89 1 25", edits == ("89", "1", "25"), f"they show {edits!r}")
-    picker_shows(run, window, "2000/2/29", f"{prefix}, 轉西曆 of 89/1/25")
-    screenshot(os.path.join(run.shots, f"{framework.name}-{mode.replace(' ', '-')}-lunar.png"))
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the lunarconv executable")
-    parser.add_argument("--shots", required=True, help="folder for screenshots and logs")
-    parser.add_argument("--framework", action="append", choices=["ibus", "fcitx5"],
-                        help="only these frameworks")
-    arguments = parser.parse_args()
-    os.makedirs(arguments.shots, exist_ok=True)
-    run = Run(os.path.abspath(arguments.program), arguments.shots)
-    for name in arguments.framework or ["ibus", "fcitx5"]:
-        framework = Framework(name, os.path.abspath(os.path.join(arguments.shots, f"home-{name}")))
-        try:
-            framework.start()
-            check_framework(run, framework)
-        except Exception as error:
-            run.check(f"{name} started", False, f"{type(error).__name__}: {error}")
-        finally:
-            framework.stop()
-    print(f"{run.passed} passed, {run.failed} failed")
-    return 1 if run.failed or not run.passed else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+    assert edits == ("89", "1", "25"), f"年 月 日 show {edits!r}, not 89 1 25"
+    picker_shows(window, "2000/2/29", "轉西曆 of 89/1/25")
+    screenshot(f"{shot}-lunar.png")
