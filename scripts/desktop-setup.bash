@@ -9,8 +9,9 @@
 #   "${pytest[@]}" ARGUMENTS  runs checks of tests/desktop/ under pytest: with Debian's
 #                            python, which has the accessibility bindings, whatever python3
 #                            is first on PATH; a line per check; neither bytecode nor pytest's
-#                            cache written into the tree. pytest's exit status is non-zero on
-#                            a failed check and when no check was collected (5).
+#                            cache written into the tree, no plugin of another package
+#                            loaded. pytest's exit status is non-zero on a failed check and
+#                            when no check was collected (5).
 
 ensure_locales() {
   local name missing=() sudo=""
@@ -36,5 +37,7 @@ ensure_program() {
 }
 
 export PYTHONDONTWRITEBYTECODE=1
+# pytest's plugins of other packages stay out (hypothesis's would write .hypothesis/ here).
+export PYTEST_DISABLE_PLUGIN_AUTOLOAD=1
 # shellcheck disable=SC2034 # used by the scripts that source this
 pytest=(/usr/bin/python3 -B -m pytest -p no:cacheprovider -v)

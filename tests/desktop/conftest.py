@@ -33,6 +33,8 @@ def pytest_addoption(parser):
 def pytest_configure(config):
     config.addinivalue_line("markers", "locales(table): the locales a check runs under")
     config.addinivalue_line("markers", "first_locale: the check runs under the first locale only")
+    # pyatspi calls libatspi's deprecated get_*_iface; not ours to change.
+    config.addinivalue_line("filterwarnings", r"ignore:Atspi\.Accessible\.get_\w+_iface is deprecated")
     if not (os.environ.get("DISPLAY") and os.environ.get("DBUS_SESSION_BUS_ADDRESS")):
         raise pytest.UsageError("the desktop checks need a desktop with the accessibility bus: "
                                 "run them under scripts/virtual-screen --wm --a11y")
