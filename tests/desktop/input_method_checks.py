@@ -210,7 +210,8 @@ def test_typing_dates_in_the_mode(framework, im_window, out, mode, mode_keys):
     # The keys go through the input method in turn: once Ctrl+A has selected the picker's
     # text, the input method has handled the mode's keys before it.
     press("ctrl+a")
-    wait_until(lambda: whole_text_selected(window.picker().accessible), bool)
+    assert wait_until(lambda: whole_text_selected(window.picker().accessible), bool), \
+        "Ctrl+A after the mode's keys selects nothing"
 
     # The number row, over the whole date; then over the first field alone.
     type_text("2001/6/21")
