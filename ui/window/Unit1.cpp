@@ -7,6 +7,7 @@
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
 #include "ui/accessibility/PickerSpeech.h"
+#include "text/ResultText.h"
 #include "text/SpokenText.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/InputMethodOff.h"
@@ -91,8 +92,6 @@ QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, i
     MarkAsResultLabel(label);
     return label;
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -223,17 +222,15 @@ void TForm1::FormCreate() {
 void TForm1::btnToLunarClick() {
     LunarCalendar::TLunarDate lunarDate;
     LunarCalendar::GetLunarDate(DateTimePicker1->DateTime(), lunarDate);
-    edLunarYear->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Year)));
-    edLunarMonth->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Month)));
-    edLunarDay->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Day)));
-    lblYearName->setText(FromUtf8(lunarDate.YearName.View()));
-    lblMonthName->setText(FromUtf8(lunarDate.MonthName.View()));
-    // The window's own writing of a leap month: the mark, a blank, then the month's name.
-    if (lunarDate.IsLeapMonth)
-        lblMonthName->setText(FromUtf8(LunarCalendar::kLeapMark) + QStringLiteral(" ") + lblMonthName->text());
+    const TLunarResultTexts texts = LunarResultTexts(lunarDate);  // a leap month as "閏 四月"
+    edLunarYear->setText(texts.Year);
+    edLunarMonth->setText(texts.Month);
+    edLunarDay->setText(texts.Day);
+    lblYearName->setText(texts.YearName);
+    lblMonthName->setText(texts.MonthName);
     chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
-    lblDayName->setText(FromUtf8(lunarDate.DayName.View()));
-    lblHoroscope->setText(FromUtf8(lunarDate.Horoscope.View()));
+    lblDayName->setText(texts.DayName);
+    lblHoroscope->setText(texts.Horoscope);
     // The labels' changes reach no screen reader's speech: the whole result is spoken at once.
     Announce(btnToLunar, SpokenLunarResult(lunarDate));
 }
