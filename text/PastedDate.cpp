@@ -1,41 +1,11 @@
 #include "text/PastedDate.h"
 
-#include "calendar/RocYear.h"
 #include "text/HalfWidth.h"
-
-#include <QRegularExpression>
 
 #include <optional>
 #include <vector>
 
 namespace {
-
-// "2001-06-21", "2001.6.21", "2001/6/21", "2001 6 21": always year, month, day, between
-// them the separators that typing takes.
-QDate YearFirst(const QString& text) {
-    static const QRegularExpression form = [] {
-        const QString separator = QStringLiteral(R"((?:\s*[%1]\s*|\s+))")
-                                      .arg(QRegularExpression::escape(QString::fromUtf16(kDateSeparators)));
-        return QRegularExpression(QStringLiteral(R"(^([0-9]{4})%1([0-9]{1,2})%1([0-9]{1,2})$)").arg(separator));
-    }();
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) return {};
-    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-}
-
-// "2001年6月21日", "民國90年6月21日", "民國前1年6月21日".
-QDate InChinese(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(?:(民國)\s*(前)?\s*)?([0-9]{1,4})\s*年\s*([0-9]{1,2})\s*月\s*([0-9]{1,2})\s*日$)"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) return {};
-    int year = match.captured(3).toInt();
-    if (match.hasCaptured(1)) {
-        if (year == 0) return {};  // the ROC has no year 0
-        year = LunarCalendar::GregorianYearOf(match.hasCaptured(2) ? -year : year);  // 民國前: before year 1
-    }
-    return QDate(year, match.captured(4).toInt(), match.captured(5).toInt());
-}
 
 // As the picker shows it: the keys of the text typed over the whole date, which must make
 // a date with the last of them. The format's own text before the first field and after the
@@ -56,11 +26,26 @@ QDate AsShown(QString text, const TDateFormat& format, TDateRange range) {
     return entry.Date();  // the date held, none, while the keys make no date within the range
 }
 
+
+QString RangeText(TDateRange range) {
+    const auto text = [](const QDate& date) {
+        return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    };
+    return QStringLiteral("「西曆」欄的日期是%1至%2").arg(text(range.First), text(range.Last));
+}
+
 }  // namespace
 
+TPastedDate ReadPastedDate(const QString& text, const TDateFormat& format, TDateRange range) {
+    const TWrittenDate written = ReadWrittenDate(text);
+    if (written.Gregorian && range.Contains(*written.Gregorian)) return {*written.Gregorian, {}};
+    const QDate shown = AsShown(HalfWidth(text.normalized(QString::NormalizationForm_KC)).trimmed(), format, range);
+    if (range.Contains(shown)) return {shown, {}};
+    if (written.Gregorian) return {{}, RangeText(range)};
+    if (written.Lunar) return {{}, QStringLiteral("這是農曆日期：請貼到「年」「月」「日」欄")};
+    return {{}, written.Message};
+}
+
 QDate PastedDate(const QString& text, const TDateFormat& format, TDateRange range) {
-    const QString written = HalfWidth(text.normalized(QString::NormalizationForm_KC)).trimmed();
-    for (const QDate& date : {YearFirst(written), InChinese(written), AsShown(written, format, range)})
-        if (range.Contains(date)) return date;
-    return {};
+    return ReadPastedDate(text, format, range).Date;
 }

@@ -3,16 +3,25 @@
 
 #include "text/DateEntry.h"
 #include "text/DateFormat.h"
+#include "text/WrittenDate.h"
 
 #include <QDate>
 #include <QString>
 
-// The date that `text` writes, in one of the forms in which people copy a date:
+// A pasted text's date, or why it gives none in the window's words.
+struct TPastedDate {
+    QDate Date;       // valid and within the range, or invalid
+    QString Message;  // empty with a date
+};
+
+// The date that `text` writes, in one of the forms in which people copy or write a date:
 //   - as the picker shows it, with any of the separators that typing takes ("2001/6/21",
 //     "6-21-2001" where the picker shows "6/21/2001", "21.06.2001 г.");
-//   - year first: ISO 8601 ("2001-06-21"), or with dots, slashes or blanks ("2001.6.21");
-//   - in Chinese, "2001年6月21日", or with an ROC year, "民國90年6月21日" (the year + 1911)
-//     or "民國前1年6月21日" (1912 - the year).
-// Blanks around it and a line break after it do not count, and full-width digits and marks
-// count as their ASCII forms. Anything else, or a date outside `range`, gives an invalid date.
+//   - any Gregorian form that ReadWrittenDate reads: ISO 8601 ("2001-06-21"), year first with
+//     dots, slashes or blanks, "2001年6月21日", ROC years ("民國90年6月21日", "民國元年",
+//     "民前1年"), Chinese numerals, Japanese eras ("大正5年3月2日").
+// A lunar date, a date outside `range` or a text that writes no date gives a message.
+TPastedDate ReadPastedDate(const QString& text, const TDateFormat& format, TDateRange range);
+
+// The date of ReadPastedDate, invalid with a message.
 QDate PastedDate(const QString& text, const TDateFormat& format, TDateRange range);

@@ -1,32 +1,422 @@
 #include "text/WrittenDate.h"
 
+#include "calendar/LunarNameTables.h"
+#include "calendar/LunarYearTable.h"
+#include "calendar/RangeMessages.h"
 #include "calendar/RocYear.h"
+#include "text/ChineseNumber.h"
 #include "text/HalfWidth.h"
+#include "text/JapaneseEra.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
-// First form: year-first numbers and "2001年6月21日" / "民國90年6月21日"; numbers as lunar dates.
-TWrittenDate ReadWrittenDate(const QString& text, TNumbersAre numbers) {
-    const QString written = HalfWidth(text.normalized(QString::NormalizationForm_KC)).trimmed();
-    TWrittenDate result;
-    static const QRegularExpression lunarNumbers(QStringLiteral(R"(^(-?[0-9]{1,3})[\s/.-]+(閏)?\s*([0-9]{1,2})[\s/.-]+([0-9]{1,2})$)"));
-    if (numbers == TNumbersAre::Lunar) {
-        const QRegularExpressionMatch match = lunarNumbers.match(written);
-        if (match.hasMatch()) {
-            result.Lunar = TWrittenLunarDate{match.captured(1).toInt(), match.captured(3).toInt(), match.hasCaptured(2),
-                                             match.captured(4).toInt()};
-            return result;
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Longer than any date written by hand: the reader does not look further.
+constexpr qsizetype kMaxLength = 100;
+// How much of a text a message quotes.
+constexpr qsizetype kQuoted = 16;
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A piece of the text for a message: not too long, nothing unprintable.
+QString Quoted(QStringView text) {
+    QString shown;
+    for (const QChar c : text.left(kQuoted)) shown += c.isPrint() ? c : QChar::ReplacementCharacter;
+    if (text.size() > kQuoted) shown += QStringLiteral("…");
+    return QStringLiteral("「%1」").arg(shown);
+}
+
+TWrittenDate Refused(const QString& message) {
+    TWrittenDate refused;
+    refused.Message = message;
+    return refused;
+}
+
+// How a year is counted in the text.
+enum class TYearCount : unsigned char { None, Plain, Roc, Japanese, Xuantong };
+
+// The pieces of a date in Chinese, as read from left to right.
+struct TPieces {
+    bool LunarMark = false;      // 農曆, 陰曆, 舊曆, or a piece that only lunar dates have
+    bool GregorianMark = false;  // 西曆, 國曆
+    QString LunarWord, GregorianWord;  // the first piece that marked each, for a message
+    TYearCount Count = TYearCount::None;
+    int Year = 0;  // as written, in its count
+    const TJapaneseEra* Era = nullptr;
+    bool BeforeRoc = false;             // 民前, 民國前
+    std::optional<int> SexagenaryStem;  // 1..10
+    std::optional<int> SexagenaryBranch;
+    QString Sexagenary;  // as written, "丙辰"
+    std::optional<int> Month;
+    bool Leap = false;
+    std::optional<int> Day;
+    QString YearText;  // the year as written, for a message
+};
+
+class TReader {
+public:
+    explicit TReader(QStringView text) : text_(text) {}
+
+    // Reads the whole text into pieces; a message when some of it is not a piece of a date.
+    std::optional<QString> Read(TPieces& pieces) {
+        Blanks();
+        Marks(pieces);
+        if (!Year(pieces)) return error_;
+        Marks(pieces);
+        if (!Sexagenary(pieces)) return error_;
+        Marks(pieces);
+        if (!MonthAndDay(pieces)) return error_;
+        Blanks();
+        if (pos_ < text_.size()) return QStringLiteral("看不懂%1").arg(Quoted(text_.mid(pos_)));
+        return std::nullopt;
+    }
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+    QString error_;
+
+    void Blanks() {
+        while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
+    }
+    bool Take(QStringView word) {
+        if (!text_.mid(pos_).startsWith(word)) return false;
+        pos_ += word.size();
+        Blanks();
+        return true;
+    }
+    template <std::size_t N>
+    std::optional<QString> TakeAny(const std::array<const char16_t*, N>& words) {
+        for (const char16_t* word : words)
+            if (Take(QStringView(word))) return QString::fromUtf16(word);
+        return std::nullopt;
+    }
+    // A run of numerals and its value; the value is none when the run writes no number.
+    std::optional<std::optional<int>> Number(QString* written = nullptr) {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && IsNumeral(text_[pos_])) ++pos_;
+        if (pos_ == start) return std::nullopt;
+        const QStringView run = text_.mid(start, pos_ - start);
+        if (written) *written = run.toString();
+        Blanks();
+        return NumberOf(run);
+    }
+    bool Fail(const QString& message) {
+        error_ = message;
+        return false;
+    }
+
+    void Marks(TPieces& pieces) {
+        static constexpr std::array<const char16_t*, 3> lunar = {u"農曆", u"陰曆", u"舊曆"};
+        static constexpr std::array<const char16_t*, 2> gregorian = {u"西曆", u"國曆"};
+        for (;;) {
+            if (const std::optional<QString> word = TakeAny(lunar)) {
+                pieces.LunarMark = true;
+                if (pieces.LunarWord.isEmpty()) pieces.LunarWord = *word;
+            } else if (const std::optional<QString> other = TakeAny(gregorian)) {
+                pieces.GregorianMark = true;
+                if (pieces.GregorianWord.isEmpty()) pieces.GregorianWord = *other;
+            } else {
+                return;
+            }
         }
     }
-    static const QRegularExpression gregorian(
-        QStringLiteral(R"(^(?:(民國)\s*(前)?\s*)?([0-9]{1,4})\s*(?:年|[/.-])\s*([0-9]{1,2})\s*(?:月|[/.-])\s*([0-9]{1,2})\s*日?$)"));
-    const QRegularExpressionMatch match = gregorian.match(written);
-    if (match.hasMatch()) {
-        int year = match.captured(3).toInt();
-        if (match.hasCaptured(1)) year = LunarCalendar::GregorianYearOf(match.hasCaptured(2) ? -year : year);
-        const QDate date(year, match.captured(4).toInt(), match.captured(5).toInt());
-        if (date.isValid()) result.Gregorian = date;
+
+    // A year's number, or 元 for the first year of an era; then 年.
+    bool EraYear(TPieces& pieces, const QString& era) {
+        QString written;
+        if (Take(u"元")) {
+            pieces.Year = 1;
+            written = QStringLiteral("元");
+        } else if (const auto number = Number(&written)) {
+            if (!*number) return Fail(QStringLiteral("看不懂%1的年份%2").arg(era, Quoted(written)));
+            pieces.Year = **number;
+        } else {
+            return Fail(QStringLiteral("%1之後要有年份").arg(era));
+        }
+        pieces.YearText = era + written + QStringLiteral("年");
+        if (!Take(u"年")) return Fail(QStringLiteral("%1之後要有「年」").arg(Quoted(era + written)));
+        return true;
     }
-    if (!result.IsDate()) result.Message = QStringLiteral("「%1」不是看得懂的日期").arg(written);
+
+    bool Year(TPieces& pieces) {
+        static constexpr std::array<const char16_t*, 3> roc = {u"中華民國", u"民國", u"民"};
+        if (const std::optional<QString> word = TakeAny(roc)) {
+            pieces.Count = TYearCount::Roc;
+            pieces.BeforeRoc = Take(u"前");
+            return EraYear(pieces, *word + (pieces.BeforeRoc ? QStringLiteral("前") : QString()));
+        }
+        for (const TJapaneseEra& era : kJapaneseEras) {
+            if (Take(QStringView(era.Name))) {
+                pieces.Count = TYearCount::Japanese;
+                pieces.Era = &era;
+                return EraYear(pieces, QString::fromUtf16(era.Name));
+            }
+        }
+        if (Take(u"宣統")) {
+            pieces.Count = TYearCount::Xuantong;
+            pieces.LunarMark = true;
+            if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QStringLiteral("宣統");
+            return EraYear(pieces, QStringLiteral("宣統"));
+        }
+        Take(u"西元") || Take(u"公元");
+        // A number followed by 年; anything else is the month, read next.
+        const qsizetype start = pos_;
+        QString written;
+        const auto number = Number(&written);
+        if (!number || !Take(u"年")) {
+            pos_ = start;
+            return true;
+        }
+        if (!*number) return Fail(QStringLiteral("看不懂年份%1").arg(Quoted(written)));
+        pieces.Count = TYearCount::Plain;
+        pieces.Year = **number;
+        pieces.YearText = written + QStringLiteral("年");
+        return true;
+    }
+
+    // 歲次丙辰, 丙辰年.
+    bool Sexagenary(TPieces& pieces) {
+        const bool named = Take(u"歲次");
+        if (pos_ + 2 > text_.size()) return !named || Fail(QStringLiteral("「歲次」之後要有干支"));
+        const QString stem = text_.mid(pos_, 1).toString(), branch = text_.mid(pos_ + 1, 1).toString();
+        std::optional<int> stemIndex, branchIndex;
+        for (int i = 1; i < static_cast<int>(LunarCalendar::HeavenlyStems.size()); ++i)
+            if (FromUtf8(LunarCalendar::HeavenlyStems[static_cast<std::size_t>(i)]) == stem) stemIndex = i;
+        for (int i = 1; i < static_cast<int>(LunarCalendar::EarthlyBranches.size()); ++i)
+            if (FromUtf8(LunarCalendar::EarthlyBranches[static_cast<std::size_t>(i)]) == branch) branchIndex = i;
+        if (!stemIndex || !branchIndex) return !named || Fail(QStringLiteral("「歲次」之後要有干支"));
+        pos_ += 2;
+        Blanks();
+        const bool year = Take(u"年");
+        if (!named && !year) return Fail(QStringLiteral("干支%1之後要有「年」").arg(Quoted(stem + branch)));
+        if ((*stemIndex - *branchIndex) % 2 != 0)
+            return Fail(QStringLiteral("%1不是干支紀年").arg(Quoted(stem + branch)));
+        pieces.SexagenaryStem = stemIndex;
+        pieces.SexagenaryBranch = branchIndex;
+        pieces.Sexagenary = stem + branch;
+        pieces.LunarMark = true;
+        if (pieces.LunarWord.isEmpty()) pieces.LunarWord = stem + branch;
+        return true;
+    }
+
+    bool MonthAndDay(TPieces& pieces) {
+        if (pos_ >= text_.size()) return true;  // a year alone: said by the caller
+        if (Take(u"閏")) {
+            pieces.Leap = true;
+            pieces.LunarMark = true;
+            if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QStringLiteral("閏");
+        }
+        static constexpr std::array<const char16_t*, 3> named = {u"正月", u"冬月", u"臘月"};
+        static constexpr std::array<int, 3> namedMonths = {1, 11, 12};
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (Take(QStringView(named[i]))) {
+                pieces.Month = namedMonths[i];
+                pieces.LunarMark = true;
+                if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QString::fromUtf16(named[i]);
+            }
+        }
+        if (!pieces.Month) {
+            QString written;
+            const auto number = Number(&written);
+            if (!number) return Fail(QStringLiteral("看不懂%1").arg(Quoted(text_.mid(pos_))));
+            if (!*number || !Take(u"月")) return Fail(QStringLiteral("看不懂月份%1").arg(Quoted(written)));
+            pieces.Month = **number;
+        }
+        if (Take(u"初")) {
+            QString written;
+            const auto number = Number(&written);
+            if (!number || !*number || **number < 1 || **number > 10)
+                return Fail(QStringLiteral("看不懂日子%1").arg(Quoted(QStringLiteral("初") + written)));
+            pieces.Day = **number;
+            pieces.LunarMark = true;
+            if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QStringLiteral("初") + written;
+            return true;
+        }
+        QString written;
+        const auto number = Number(&written);
+        if (!number) return Fail(QStringLiteral("%1之後要有日子").arg(Quoted(text_.left(pos_).trimmed())));
+        if (!*number) return Fail(QStringLiteral("看不懂日子%1").arg(Quoted(written)));
+        pieces.Day = **number;
+        Take(u"日") || Take(u"號");
+        return true;
+    }
+};
+
+// The ROC years of the table whose sexagenary name is the one written.
+std::vector<int> YearsNamed(int stem, int branch) {
+    std::vector<int> years;
+    for (int year = -1; year <= 100; ++year) {
+        if (year == 0) continue;
+        const LunarCalendar::TStemBranch name = LunarCalendar::StemBranchOf(year);
+        if (name.Stem == stem && name.Branch == branch) years.push_back(year);
+    }
+    return years;
+}
+
+QString RocYearText(int year) {
+    return year < 0 ? QStringLiteral("民國前%1年").arg(-year) : QStringLiteral("民國%1年").arg(year);
+}
+
+// A lunar date from its pieces; the year as the window's ROC year.
+TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
+    if (pieces.GregorianMark)
+        return Refused(QStringLiteral("%1與%2不能並用：日期是西曆還是農曆？").arg(Quoted(pieces.GregorianWord), Quoted(pieces.LunarWord)));
+    if (pieces.Count == TYearCount::Japanese)
+        return Refused(QStringLiteral("%1紀年的日期是西曆，不能有%2").arg(Quoted(QString::fromUtf16(pieces.Era->Name)), Quoted(pieces.LunarWord)));
+    TWrittenLunarDate lunar;
+    switch (pieces.Count) {
+        case TYearCount::None: break;
+        case TYearCount::Plain:
+            if (pieces.Year < 1000) return Refused(QStringLiteral("%1是民國還是西元？請寫明").arg(Quoted(pieces.YearText)));
+            lunar.Year = LunarCalendar::RocYearOf(pieces.Year);
+            break;
+        case TYearCount::Roc:
+            if (pieces.Year == 0) return Refused(QStringLiteral("民國沒有0年"));
+            lunar.Year = pieces.BeforeRoc ? -pieces.Year : pieces.Year;
+            break;
+        case TYearCount::Xuantong:
+            // 宣統元年 is 1909, the lunar year of ROC year -3.
+            lunar.Year = LunarCalendar::RocYearOf(1908 + pieces.Year);
+            break;
+        case TYearCount::Japanese: break;
+    }
+    if (lunar.Year && (*lunar.Year < -1 || *lunar.Year > 100))
+        return Refused(FromUtf8(LunarCalendar::kLunarYearRangeMessage));
+    if (pieces.SexagenaryStem) {
+        const std::vector<int> named = YearsNamed(*pieces.SexagenaryStem, *pieces.SexagenaryBranch);
+        if (lunar.Year) {
+            const LunarCalendar::TStemBranch name = LunarCalendar::StemBranchOf(*lunar.Year);
+            if (name.Stem != *pieces.SexagenaryStem || name.Branch != *pieces.SexagenaryBranch)
+                return Refused(QStringLiteral("%1是%2年，不是%3年")
+                                   .arg(RocYearText(*lunar.Year),
+                                        FromUtf8(LunarCalendar::YearStemName(*lunar.Year)) +
+                                            FromUtf8(LunarCalendar::YearBranchName(*lunar.Year)),
+                                        pieces.Sexagenary));
+        } else if (named.size() == 1) {
+            lunar.Year = named.front();
+        } else {
+            QStringList years;
+            for (const int year : named) years += RocYearText(year);
+            return Refused(QStringLiteral("%1年可以是%2：請寫明民國年").arg(pieces.Sexagenary, years.join(QStringLiteral("或"))));
+        }
+    }
+    if (!pieces.Month || !pieces.Day) return Refused(QStringLiteral("%1沒有月和日").arg(Quoted(written)));
+    if (*pieces.Month < 1 || *pieces.Month > 12)
+        return Refused(QStringLiteral("農曆沒有%1月").arg(*pieces.Month));
+    if (*pieces.Day < 1 || *pieces.Day > 30)
+        return Refused(QStringLiteral("農曆的日子是初一至三十，沒有%1日").arg(*pieces.Day));
+    lunar.Month = *pieces.Month;
+    lunar.IsLeapMonth = pieces.Leap;
+    lunar.Day = *pieces.Day;
+    TWrittenDate date;
+    date.Lunar = lunar;
+    return date;
+}
+
+QString GregorianText(const QDate& date) {
+    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+// A Gregorian date from its pieces.
+TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
+    if (!pieces.Month || !pieces.Day || pieces.Count == TYearCount::None)
+        return Refused(QStringLiteral("%1不是完整的日期：要有年、月、日").arg(Quoted(written)));
+    int year = pieces.Year;
+    switch (pieces.Count) {
+        case TYearCount::Plain:
+            if (year < 1000)
+                return Refused(QStringLiteral("%1是民國還是西元？請寫「民國%2年」或「%3年」")
+                                   .arg(Quoted(pieces.YearText))
+                                   .arg(year)
+                                   .arg(year + 1911));
+            break;
+        case TYearCount::Roc:
+            if (year == 0) return Refused(QStringLiteral("民國沒有0年"));
+            year = LunarCalendar::GregorianYearOf(pieces.BeforeRoc ? -year : year);
+            break;
+        case TYearCount::Japanese: year = pieces.Era->FirstYear + year - 1; break;
+        case TYearCount::None:
+        case TYearCount::Xuantong: break;
+    }
+    const QDate date(year, *pieces.Month, *pieces.Day);
+    if (!date.isValid())
+        return Refused(QStringLiteral("%1年%2月沒有%3日").arg(year).arg(*pieces.Month).arg(*pieces.Day));
+    if (pieces.Era && !pieces.Era->Holds(date)) {
+        const TJapaneseEra& era = *pieces.Era;
+        return Refused(QStringLiteral("%1年間為%2至%3，%4不在其中")
+                           .arg(QString::fromUtf16(era.Name), GregorianText(era.First()), GregorianText(era.Last()),
+                                GregorianText(date)));
+    }
+    TWrittenDate result;
+    result.Gregorian = date;
     return result;
+}
+
+// Numbers alone: "2001-06-21", "2001.6.21", "2001/6/21", "2001 6 21"; as lunar dates also
+// "65/8/12", "65 閏8 12", "-1/8/19".
+std::optional<TWrittenDate> Numbers(const QString& text, TNumbersAre numbers) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(-?[0-9]{1,4})(?:\s*[/.-]\s*|\s+)(閏\s*)?([0-9]{1,2})(?:\s*[/.-]\s*|\s+)([0-9]{1,2})$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const int year = match.captured(1).toInt(), month = match.captured(3).toInt(), day = match.captured(4).toInt();
+    const bool leap = match.hasCaptured(2);
+    if (numbers == TNumbersAre::Lunar || leap) {
+        TPieces pieces;
+        pieces.Count = year >= 1000 ? TYearCount::Plain : TYearCount::Roc;
+        pieces.BeforeRoc = year < 0;
+        pieces.Year = year < 0 ? -year : year;
+        pieces.YearText = match.captured(1);
+        pieces.Month = month;
+        pieces.Leap = leap;
+        pieces.Day = day;
+        return LunarFrom(pieces, text);
+    }
+    if (match.captured(1).size() != 4 || year < 0) return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return Refused(QStringLiteral("%1年%2月沒有%3日").arg(year).arg(month).arg(day));
+    TWrittenDate result;
+    result.Gregorian = date;
+    return result;
+}
+
+// Whether a text holds a character that no written date has: a control character, or half of
+// a surrogate pair without its other half.
+bool HasStrayCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || (c.category() == QChar::Other_Control && !c.isSpace())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TWrittenDate ReadWrittenDate(const QString& text, TNumbersAre numbers) {
+    if (text.size() > kMaxLength * 4) return Refused(QStringLiteral("文字太長，不像一個日期"));
+    if (HasStrayCharacter(text)) return Refused(QStringLiteral("文字中有控制字元或無效的字元，不像一個日期"));
+    QString written = HalfWidth(text.normalized(QString::NormalizationForm_KC));
+    written.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });  // a BOM, zero-width marks
+    written = written.trimmed();
+    if (written.isEmpty()) return Refused(QStringLiteral("沒有日期"));
+    if (written.size() > kMaxLength) return Refused(QStringLiteral("文字太長，不像一個日期"));
+    if (const std::optional<TWrittenDate> plain = Numbers(written, numbers)) return *plain;
+
+    TPieces pieces;
+    if (const std::optional<QString> message = TReader(written).Read(pieces))
+        return Refused(QStringLiteral("%1：%2").arg(Quoted(written), *message));
+    const bool lunar = pieces.LunarMark || (numbers == TNumbersAre::Lunar && !pieces.GregorianMark &&
+                                            pieces.Count != TYearCount::Japanese);
+    return lunar ? LunarFrom(pieces, written) : GregorianFrom(pieces, written);
 }

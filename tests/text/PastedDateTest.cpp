@@ -81,6 +81,12 @@ private slots:
         QTest::newRow("day first where the year comes first") << kTaiwan << "21.06.2001" << none;
         QTest::newRow("day first where the month comes first") << kUs << "21/6/2001" << none;
         QTest::newRow("ISO 8601 with a two-digit year") << kTaiwan << "01-06-21" << none;
+
+        // As records write them: the reader of written dates, with the picker's range.
+        QTest::newRow("a Japanese era") << kUs << "大正5年3月2日" << QDate(1916, 3, 2);
+        QTest::newRow("Chinese numerals") << kTaiwan << "民國三十八年六月十二日" << QDate(1949, 6, 12);
+        QTest::newRow("元年") << kUs << "昭和元年12月25日" << QDate(1926, 12, 25);
+        QTest::newRow("a lunar date") << kTaiwan << "民國六十五年閏八月十二日" << none;
     }
 
     void pasted() {
@@ -88,6 +94,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QDate, date);
         QCOMPARE(PastedDate(text, TDateFormat(format), kRange), date);
+    }
+
+    // A text that gives no date says why, in the window's words.
+    void refused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a lunar date") << "臘月廿三" << "這是農曆日期：請貼到「年」「月」「日」欄";
+        QTest::newRow("before the range") << "1700-01-01" << "「西曆」欄的日期是1752年9月14日至9999年12月31日";
+        QTest::newRow("outside its era") << "昭和64年1月8日" << "昭和年間為1926年12月25日至1989年1月7日，1989年1月8日不在其中";
+        QTest::newRow("no date") << "明天" << "「明天」：看不懂「明天」";
+    }
+    void refused() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const TPastedDate pasted = ReadPastedDate(text, TDateFormat(kTaiwan), kRange);
+        QVERIFY(!pasted.Date.isValid());
+        QCOMPARE(pasted.Message, message);
     }
 };
 

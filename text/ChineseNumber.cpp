@@ -1,0 +1,118 @@
+#include "text/ChineseNumber.h"
+
+#include <array>
+
+namespace {
+
+// The Chinese digits with their values; 〇 and 零 are both zero.
+constexpr std::array<char16_t, 11> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四', u'五', u'六', u'七', u'八', u'九'};
+constexpr std::array<int, 11> kDigitValues = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+constexpr int kMaxNumber = 9999;
+
+std::optional<int> ChineseDigit(QChar c) {
+    for (std::size_t i = 0; i < kDigits.size(); ++i)
+        if (c.unicode() == kDigits[i]) return kDigitValues[i];
+    return std::nullopt;
+}
+
+// The unit a character stands for: 十 10, 百 100, 千 1000; 廿 and 卅 are two and three tens.
+struct TUnit {
+    int Unit = 0;
+    int Count = 0;  // for 廿 and 卅, the tens they hold; 0 where a digit may stand before
+};
+
+std::optional<TUnit> UnitOf(QChar c) {
+    switch (c.unicode()) {
+        case u'十': return TUnit{10, 0};
+        case u'百': return TUnit{100, 0};
+        case u'千': return TUnit{1000, 0};
+        case u'廿': return TUnit{10, 2};
+        case u'卅': return TUnit{10, 3};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<int> AsciiNumber(QStringView digits) {
+    if (digits.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// 一九四九: each numeral a digit.
+std::optional<int> DigitByDigit(QStringView numerals) {
+    if (numerals.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const QChar c : numerals) {
+        const std::optional<int> digit = ChineseDigit(c);
+        if (!digit) return std::nullopt;
+        value = value * 10 + *digit;
+    }
+    return value;
+}
+
+// 三十八, 一百零一, 廿三: each digit before a unit smaller than the one before it, 零 for the
+// units left out, the last digit the ones. Short spoken forms (一百五 for 150, 一百十) are
+// not read: they would be guesses.
+std::optional<int> WithUnits(QStringView numerals) {
+    constexpr int kNoUnit = kMaxNumber + 1;
+    int total = 0;
+    int lastUnit = kNoUnit;
+    std::optional<int> pending;  // a digit waiting for its unit
+    bool zero = false;           // a 零 since the last unit
+    for (const QChar c : numerals) {
+        if (const std::optional<TUnit> unit = UnitOf(c)) {
+            if (unit->Unit >= lastUnit) return std::nullopt;
+            int count = 0;
+            if (unit->Count > 0) {
+                if (pending || zero) return std::nullopt;  // 二廿: 廿 and 卅 hold their tens
+                count = unit->Count;
+            } else if (pending) {
+                count = *pending;
+            } else if (total == 0 && !zero) {
+                count = 1;  // 十二
+            } else {
+                return std::nullopt;  // 一百十
+            }
+            total += count * unit->Unit;
+            lastUnit = unit->Unit;
+            pending.reset();
+            zero = false;
+        } else if (const std::optional<int> digit = ChineseDigit(c)) {
+            if (pending) return std::nullopt;  // two digits in a row
+            if (*digit == 0) {
+                if (zero || total == 0) return std::nullopt;
+                zero = true;  // 一百零一
+            } else {
+                pending = *digit;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (zero && !pending) return std::nullopt;  // a 零 before nothing
+    if (pending) {
+        if (lastUnit > 10 && lastUnit != kNoUnit && !zero) return std::nullopt;  // 一百五
+        if (lastUnit == 10 && zero) return std::nullopt;                          // 二十零五
+        total += *pending;
+    }
+    return total;
+}
+
+}  // namespace
+
+bool IsNumeral(QChar c) { return (c >= u'0' && c <= u'9') || ChineseDigit(c) || UnitOf(c); }
+
+std::optional<int> NumberOf(QStringView numerals) {
+    if (numerals.isEmpty()) return std::nullopt;
+    if (numerals.front() >= u'0' && numerals.front() <= u'9') return AsciiNumber(numerals);
+    bool hasUnit = false;
+    for (const QChar c : numerals) hasUnit = hasUnit || UnitOf(c).has_value();
+    const std::optional<int> value = hasUnit ? WithUnits(numerals) : DigitByDigit(numerals);
+    if (!value || *value > kMaxNumber) return std::nullopt;
+    return value;
+}

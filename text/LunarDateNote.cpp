@@ -1,0 +1,91 @@
+#include "text/LunarDateNote.h"
+
+#include "calendar/LunarCalendar.h"
+#include "calendar/LunarDayCount.h"
+#include "calendar/LunarNameTables.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+using LunarCalendar::TDecodedLunarYear;
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString RocYearText(int32_t year) {
+    return year < 0 ? QStringLiteral("民國前%1年").arg(-year) : QStringLiteral("民國%1年").arg(year);
+}
+
+// A month as asked: its name, or its number where no month has it.
+QString AskedMonth(int32_t month, bool leap) {
+    const QString name = month >= 1 && month <= 12 ? FromUtf8(LunarCalendar::MonthNames[static_cast<std::size_t>(month)])
+                                                   : QStringLiteral("%1月").arg(month);
+    return leap ? FromUtf8(LunarCalendar::kLeapMark) + name : name;
+}
+
+// A day as asked: 初五, 三十日, 31日.
+QString AskedDay(int32_t day) {
+    if (day >= 1 && day <= 10) return FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(day)]);
+    if (day >= 11 && day <= 30) return FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(day)]) + QStringLiteral("日");
+    return QStringLiteral("%1日").arg(day);
+}
+
+int32_t RegularMonthDays(const TDecodedLunarYear& year, int32_t month) {
+    return year.LunarMonthDays[static_cast<std::size_t>(month)];
+}
+
+}  // namespace
+
+QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
+    const int32_t year = asked.Year, month = asked.Month, day = asked.Day;
+    if (LunarCalendar::LunarYearRow(year) < 0 || month < -13 || month > 13) return {};
+    const TDecodedLunarYear& record = LunarCalendar::LunarYearRecord(year);
+    const bool hasLeap = record.LeapMonth != LunarCalendar::kNoLeapMonth;
+    const bool regularMonth = month >= 1 && month <= 12;
+
+    QStringList reasons;
+    bool leapOnlyIgnored = false;
+    if (!regularMonth) {
+        reasons += QStringLiteral("農曆沒有%1月").arg(month);
+    } else if (asked.IsLeapMonth && !hasLeap) {
+        reasons += QStringLiteral("%1沒有閏月").arg(RocYearText(year));
+        leapOnlyIgnored = true;
+    } else if (asked.IsLeapMonth && record.LeapMonth != month) {
+        reasons += QStringLiteral("%1的閏月是%2，沒有%3")
+                       .arg(RocYearText(year), AskedMonth(record.LeapMonth, true), AskedMonth(month, true));
+    }
+    // The month whose days the count runs through: the asked one, or the regular month when
+    // the year has no leap month at all.
+    if (regularMonth && (!asked.IsLeapMonth || !hasLeap || record.LeapMonth == month)) {
+        const bool inLeap = asked.IsLeapMonth && hasLeap;
+        const int32_t length = inLeap ? record.LeapMonthDays : RegularMonthDays(record, month);
+        if (day > length) {
+            reasons += QStringLiteral("%1%2只有%3天").arg(RocYearText(year), AskedMonth(month, inLeap)).arg(length);
+            leapOnlyIgnored = false;
+        } else if (day < 1) {
+            reasons += QStringLiteral("日子從初一算起");
+            leapOnlyIgnored = false;
+        }
+    } else if (day < 1 || day > 30) {
+        reasons += QStringLiteral("日子是初一至三十");
+    }
+    if (reasons.isEmpty()) return {};
+    if (leapOnlyIgnored) return reasons.front() + QStringLiteral("：閏月未計");
+
+    // What the count gave: the lunar date of the day it reached, when the table has it.
+    const int32_t signedMonth = (asked.IsLeapMonth && month != INT32_MIN) ? -month : month;
+    const int64_t dayNumber = LunarCalendar::DayOfLunar({year, signedMonth, day});
+    QString counted;
+    if (dayNumber >= LunarCalendar::kFirstTableDay && dayNumber <= LunarCalendar::kLastTableDay) {
+        const LunarCalendar::TLunarYmd reached = LunarCalendar::LunarOfDay(static_cast<int32_t>(dayNumber));
+        counted = (reached.Year != year ? RocYearText(reached.Year) : QString()) +
+                  FromUtf8(LunarCalendar::LunarMonthName(reached.Month)) +
+                  FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(reached.Day)]);
+    }
+    const QString askedText = AskedMonth(month, asked.IsLeapMonth) + AskedDay(day);
+    return reasons.join(QStringLiteral("，")) + QStringLiteral("：") +
+           (counted.isEmpty() ? askedText + QStringLiteral("超出年表") : askedText + QStringLiteral("算作") + counted);
+}
