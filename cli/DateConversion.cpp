@@ -4,10 +4,10 @@
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarDayText.h"
 #include "calendar/LunarNameTables.h"
-#include "cli/LunarDateCheck.h"
 #include "cli/QuickDate.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
+#include "text/LunarDateNote.h"
 
 #include <QString>
 
@@ -117,11 +117,13 @@ bool TDateConverter::FromLunar(int32_t year, int32_t month, bool isLeapMonth, in
     asked.Month = month;
     asked.Day = day;
     asked.IsLeapMonth = isLeapMonth;
+    // Strict where the window's 轉西曆 counts on: a date that does not exist fails with the
+    // window's note of what the count would have made of it.
+    const QString note = LunarDateNote(asked);
+    if (!note.isEmpty()) return Fail(note.toStdString());
     int32_t dayNumber = 0;
     try {
-        std::string note = MissingLunarDateNote(asked);
-        if (!note.empty()) return Fail(std::move(note));
-        // The window's 轉西曆, on a date that exists.
+        // The window's 轉西曆; the engine refuses a year outside the table with its message.
         dayNumber = static_cast<int32_t>(LunarDateToDate(asked));
     } catch (const Platform::Exception& error) {
         return Fail(error.Message());

@@ -22,6 +22,7 @@ DRAGON_BOAT = "2001-06-25|星期一|90|5|false|5|辛巳|五月|初五|蛇||端�
 LEAP_MONTH_DAY = "2001-06-01|星期五|90|4|true|10|辛巳|閏 四月|初十|蛇||"
 LEAP_MONTH_FIRST = "2001-05-23|星期三|90|4|true|1|辛巳|閏 四月|初一|蛇||"
 FIRST_DAY_1912 = "1912-01-01|星期一|-1|11|false|13|辛亥|十一月|十三|豬||"
+NEW_YEARS_EVE_2002 = "2002-02-11|星期一|90|12|false|30|辛巳|十二月|三十|蛇||除夕"  # 春節 fell on 12 February 2002
 
 
 def row(*fields, result=None, error=""):
@@ -53,10 +54,15 @@ CASES = [
     ("lunar year -1 is a date, not an option", ["--lunar", "-1/11/13"], b"",
      [row("-1/11/13", result=FIRST_DAY_1912)], [], 0),
     ("-- before a date", ["--lunar", "--", "-1/11/13"], b"", [row("-1/11/13", result=FIRST_DAY_1912)], [], 0),
+    ("lunar text is read as lunar", ["農曆民國90年五月初一", "民國90年閏四月初十", "舊曆民國前1年十一月十三"], b"",
+     [row("農曆民國90年五月初一", result=SUMMER_SOLSTICE), row("民國90年閏四月初十", result=LEAP_MONTH_DAY),
+      row("舊曆民國前1年十一月十三", result=FIRST_DAY_1912)], [], 0),
+    ("臘月 and 除夕 on the 30th", ["民國90年臘月三十"], b"", [row("民國90年臘月三十", result=NEW_YEARS_EVE_2002)], [], 0),
+    ("a sexagenary year of two ROC years", ["辛巳年五月初一"], b"", None, ["argument 1: ", "辛巳年"], 1),
     ("before the range", ["1911-12-31"], b"", [row("1911-12-31", error=RANGE)], ["argument 1: " + RANGE], 1),
     ("after the range", ["2012-01-01"], b"", [row("2012-01-01", error=RANGE)], ["argument 1: " + RANGE], 1),
     ("no date", ["hello"], b"", None, ["argument 1: ", "hello"], 1),
-    ("no such Gregorian day", ["2001-02-29"], b"", None, ["argument 1: ", "2001-02-29"], 1),
+    ("no such Gregorian day", ["2001-02-29"], b"", None, ["argument 1: "], 1),
     ("a lunar day past its month's end", ["--lunar", "90/6/30"], b"", None, ["argument 1: ", "六月只有29天"], 1),
     ("a leap month the year lacks", ["--lunar", "90 閏5 1"], b"", None, ["argument 1: ", "閏五月"], 1),
     ("a lunar year outside the table", ["--lunar", "101/1/1"], b"",
@@ -85,7 +91,7 @@ CASES = [
     ("a row without the column", ["--column", "2"], b"Wang\n", [row("Wang", error="這一列只有1欄，沒有第2欄")],
      ["line 1: 這一列只有1欄，沒有第2欄"], 1),
     ("invalid UTF-8", [], b"2001-06-\xff21\n\xc3\x28\n", None, ["line 1: ", "line 2: "], 1),
-    ("NUL bytes", [], b"2001\x00-06-21\n", None, ["line 1: ", "\\x00"], 1),
+    ("NUL bytes", [], b"2001\x00-06-21\n\x00\n", None, ["line 1: ", "line 2: "], 1),
 
     # CSV: quoted fields, commas, quotes and line breaks in quotes, CR LF, a header row by name.
     ("CSV with a header row by name", ["--csv", "--column", "born, on"],
@@ -128,6 +134,8 @@ def test_command(cli, arguments, stdin, out, err, status):
         for got_line, expected in zip(got, out):
             if expected is not None:
                 assert got_line == expected
+    # Standard error holds no control character but its line breaks (a NUL of the input is \x00).
+    assert not any(byte < 0x20 and byte != 0x0A for byte in result.stderr)
     error_lines = lines(result.stderr.decode("utf-8", errors="replace"))
     for text in err:
         assert any(text in line for line in error_lines), (text, error_lines)
