@@ -183,9 +183,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
         unsigned char low = 0x80, high = 0xBF;
         if (c >= 0xC2 && c <= 0xDF) length = 2;
         else if (c == 0xE0) length = 3, low = 0xA0;
-        else if (c >= 0xE1 && c <= 0xEC) length = 3;
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) length = 3;
         else if (c == 0xED) length = 3, high = 0x9F;
-        else if (c >= 0xEE && c <= 0xEF) length = 3;
         else if (c == 0xF0) length = 4, low = 0x90;
         else if (c >= 0xF1 && c <= 0xF3) length = 4;
         else if (c == 0xF4) length = 4, high = 0x8F;
