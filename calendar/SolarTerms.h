@@ -1,6 +1,7 @@
-// The 24 solar terms (節氣) of the days that the lunar year table covers: constant data made
-// by scripts/generate-solar-terms (calendar/SolarTermDays.h); nothing is computed at run time
-// and nothing here reads or writes the working state.
+// The 24 solar terms (節氣) of the days that the lunar year table covers, on the days that the
+// calendars of their time printed (docs/year-table.md): constant data made by
+// scripts/generate-solar-terms (calendar/SolarTermDays.h); nothing is computed at run time and
+// nothing here reads or writes the working state.
 #pragma once
 
 #include "calendar/GregorianCalendar.h"

@@ -1,13 +1,20 @@
-// The solar terms of every day of the lunar year table against an independent computation
-// (data/solar-terms-1911-2012.tsv: Astropy and ERFA, made and checked by
-// scripts/check-solar-terms, which also holds a second source to it on every day).
+// The solar terms of the month calendar against two sources of their own:
+// - data/solar-term-days-hko-1912-2011.tsv, the days that the Hong Kong Observatory's yearly
+//   tables printed, which the product takes: every day of 1912..2011;
+// - data/solar-terms-1911-2012.tsv, every term's moment in UTC+8 from lunar-javascript (an
+//   astronomical computation independent of the Astropy and ERFA that made
+//   calendar/SolarTermDays.h; scripts/check-solar-terms holds it to lunar-javascript and to
+//   PyEphem): every day of the lunar year table, the term on the day of its moment but for the
+//   printed days that the table names (kPrintedSolarTermDays).
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarDayText.h"
 #include "calendar/SolarTerms.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,9 +23,9 @@ using namespace LunarCalendar;
 
 namespace {
 
-// Day number -> term name, for every term of the file.
-std::map<int32_t, std::string> ReadTerms() {
-    std::ifstream in(SOLAR_TERMS_PATH);
+// Day number -> term name, for every term of a file whose lines begin with the date and the term.
+std::map<int32_t, std::string> ReadTerms(const char* path) {
+    std::ifstream in(path);
     std::map<int32_t, std::string> terms;
     std::string line;
     while (std::getline(in, line)) {
@@ -33,19 +40,38 @@ std::map<int32_t, std::string> ReadTerms() {
     return terms;
 }
 
-}  // namespace
-
-TEST(SolarTerms, EveryDayOfTheTableAsTheIndependentComputationPlacesIt) {
-    const std::map<int32_t, std::string> terms = ReadTerms();
-    ASSERT_EQ(terms.size(), 24u * 102u);
-    int termDays = 0;
-    for (int32_t day = kFirstTableDay; day <= kLastTableDay; ++day) {
+void ExpectEveryDay(const std::map<int32_t, std::string>& terms, int32_t firstDay, int32_t lastDay) {
+    for (int32_t day = firstDay; day <= lastDay; ++day) {
         const auto found = terms.find(day);
         const std::string expected = found == terms.end() ? std::string() : found->second;
         ASSERT_EQ(std::string(SolarTermOfDay(day)), expected) << "day number " << day;
-        termDays += !expected.empty();
     }
-    EXPECT_EQ(termDays, 2424);  // 立春 1911 .. 大寒 2012, 24 a year
+}
+
+}  // namespace
+
+TEST(SolarTerms, EveryDayOf1912To2011AsTheHongKongObservatoryPrintedIt) {
+    const std::map<int32_t, std::string> printed = ReadTerms(HKO_SOLAR_TERM_DAYS_PATH);
+    ASSERT_EQ(printed.size(), 24u * 100u);
+    ExpectEveryDay(printed, DayNumberOf(1912, 1, 1), DayNumberOf(2011, 12, 31));
+}
+
+TEST(SolarTerms, EveryDayOfTheTableOnTheDayOfItsMomentButThePrintedDays) {
+    std::map<int32_t, std::string> terms = ReadTerms(SOLAR_TERMS_PATH);
+    ASSERT_EQ(terms.size(), 24u * 102u);
+    // Each printed day moves its term by one day from the day of the file's moment.
+    for (const TPrintedSolarTermDay& printed : kPrintedSolarTermDays) {
+        const int32_t month = printed.Column / 2 + 1;
+        const std::string name(kSolarTermNames[printed.Column]);
+        const auto atMoment = terms.find(DayNumberOf(printed.Year, month, printed.MomentDay));
+        ASSERT_TRUE(atMoment != terms.end() && atMoment->second == name) << printed.Year << " " << name;
+        ASSERT_EQ(std::abs(printed.PrintedDay - printed.MomentDay), 1) << printed.Year << " " << name;
+        terms.erase(atMoment);
+        ASSERT_TRUE(terms.emplace(DayNumberOf(printed.Year, month, printed.PrintedDay), name).second);
+    }
+    ExpectEveryDay(terms, kFirstTableDay, kLastTableDay);
+    // 立春 1911 .. 大寒 2012, 24 a year
+    EXPECT_EQ(std::distance(terms.lower_bound(kFirstTableDay), terms.upper_bound(kLastTableDay)), 2424);
 }
 
 // The cell shows one text: a festival before a term, a term before the month's name.

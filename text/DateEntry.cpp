@@ -3,6 +3,7 @@
 #include "text/HalfWidth.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -38,6 +39,14 @@ std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar typed) {
     for (const TDatePart& part : format.Parts())
         if (!part.IsField && part.Literal.contains(typed) && !typed.isLetterOrNumber()) return TDateKey::Separator();
     return std::nullopt;
+}
+
+bool TypesNothing(int key) {
+    static constexpr std::array<int, 14> kKeys = {
+        Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Alt,      Qt::Key_AltGr,   Qt::Key_Meta,
+        Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L,  Qt::Key_Hyper_R, Qt::Key_Mode_switch,
+        Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Kana_Shift};
+    return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
 }
 
 TDateEntry::TDateEntry(const TDateFormat& format, const QDate& held, TFieldSpan selected, TDateRange range)

@@ -49,6 +49,12 @@ inline constexpr char16_t kDateSeparators[] = u"/-.";
 // "2002 г."), one of kDateSeparators or a blank. None for any other character.
 std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar c);
 
+// Whether a key (Qt::Key) types nothing and so changes nothing in a date being typed: a lone
+// modifier or lock (Shift, Ctrl, Alt, AltGr, Super, Meta, Hyper, Caps Lock, Num Lock, Scroll
+// Lock), tapped between digits as a user switches an input method's mode or reaches for a
+// shortcut. The date typed is the date taken.
+bool TypesNothing(int key);
+
 // The dates that the picker takes.
 struct TDateRange {
     QDate First, Last;

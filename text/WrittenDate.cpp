@@ -45,6 +45,7 @@ enum class TYearCount : unsigned char { None, Plain, Roc, Japanese, Xuantong };
 struct TPieces {
     bool LunarMark = false;      // 農曆, 陰曆, 舊曆, or a piece that only lunar dates have
     bool GregorianMark = false;  // 西曆, 國曆
+    bool CommonEra = false;      // 西元, 公元: a year so counted, most often of a Gregorian date
     QString LunarWord, GregorianWord;  // the first piece that marked each, for a message
     TYearCount Count = TYearCount::None;
     int Year = 0;  // as written, in its count
@@ -165,7 +166,7 @@ private:
             if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QStringLiteral("宣統");
             return EraYear(pieces, QStringLiteral("宣統"));
         }
-        Take(u"西元") || Take(u"公元");
+        pieces.CommonEra = Take(u"西元") || Take(u"公元");
         // A number followed by 年; anything else is the month, read next.
         const qsizetype start = pos_;
         QString written;
@@ -417,6 +418,6 @@ TWrittenDate ReadWrittenDate(const QString& text, TNumbersAre numbers) {
     if (const std::optional<QString> message = TReader(written).Read(pieces))
         return Refused(QStringLiteral("%1：%2").arg(Quoted(written), *message));
     const bool lunar = pieces.LunarMark || (numbers == TNumbersAre::Lunar && !pieces.GregorianMark &&
-                                            pieces.Count != TYearCount::Japanese);
+                                            !pieces.CommonEra && pieces.Count != TYearCount::Japanese);
     return lunar ? LunarFrom(pieces, written) : GregorianFrom(pieces, written);
 }

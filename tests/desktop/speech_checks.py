@@ -18,7 +18,7 @@ import sys
 import time
 import traceback
 
-from desktop import Program, press, type_text, wait_until
+from desktop import Clipboard, Program, press, type_text, wait_until
 from lunarconv_window import DateFormat, Window
 
 LANG = "zh_TW.UTF-8"
@@ -150,13 +150,52 @@ def check_results_and_picker(run):
         lines = log.wait_for(mark, containing(want))
         run.check("轉西曆 pressed again speaks the date again", containing(want)(lines), lines)
 
-        # Down in the picker (on the day: Up stops at 29 February) speaks its new date in full.
+        # A lunar date that does not exist: the date counted, then what the count did.
+        for value in ("30", "6", "90"):
+            press("shift+Tab", "ctrl+a")
+            type_text(value)
+        press("Tab", "Tab", "Tab")
+        time.sleep(1)
+        date, note = "西曆 2001年8月19日", "民國90年六月只有29天"
+        mark = log.mark()
+        press("space")
+        lines = log.wait_for(mark, lambda lines: containing(date)(lines) and containing(note)(lines))
+        run.check(f"轉西曆 on 90/6/30 speaks {date} and {note}：六月三十日算作七月初一",
+                  containing(date)(lines) and containing(note)(lines), lines)
+
+        # A pasted text that gives no lunar date says why, and a record date pasted into the
+        # picker is spoken as the picker's date.
+        clipboard = Clipboard()
+        try:
+            press("shift+Tab", "shift+Tab", "shift+Tab")  # 年
+            time.sleep(1)
+            clipboard.offer("丙辰年八月十二日")
+            want = "丙辰年可以是民國5年或民國65年"
+            mark = log.mark()
+            press("ctrl+v")
+            lines = log.wait_for(mark, containing(want))
+            run.check(f"丙辰年八月十二日 pasted into 年 speaks {want}：請寫明民國年", containing(want)(lines), lines)
+            press("shift+Tab")  # the picker
+            time.sleep(1)
+            clipboard.offer("大正5年3月2日")
+            want = spoken_date(datetime.date(1916, 3, 2))
+            mark = log.mark()
+            press("ctrl+v")
+            lines = log.wait_for(mark, containing(want))
+            run.check(f"大正5年3月2日 pasted into the picker speaks {want}", containing(want)(lines), lines)
+            press("Tab", "Tab", "Tab", "Tab")  # back to 轉西曆
+            time.sleep(1)
+        finally:
+            clipboard.close()
+
+        # Down in the picker speaks its new date in full.
         press("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
         time.sleep(1)
+        before = date_format.parse(window.picker_text())
         mark = log.mark()
         press("Down")
         day = wait_until(lambda: date_format.parse(window.picker_text()),
-                         lambda day: day not in (None, datetime.date(2000, 2, 29)))
+                         lambda day: day not in (None, before))
         want = spoken_date(day) if day else "a new date"
         lines = log.wait_for(mark, containing(want))
         run.check(f"Down in the picker speaks {want}", containing(want)(lines), lines)

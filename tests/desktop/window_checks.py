@@ -280,6 +280,62 @@ def check_typing_over_a_selection(run, locale):
                            f"{locale.short} {last} 1, Ctrl+Right, {value} shows")
 
 
+# Keys that type nothing, tapped as people tap them mid-date; xdotool's names.
+NOTHING_KEYS = ("Shift_L", "Control_L", "Caps_Lock", "Num_Lock")
+
+
+def check_records_and_keys_that_type_nothing(run, locale):
+    """A lone modifier or lock key between digits changes nothing; a date as a record writes it
+    pasted into the picker sets it; a lunar date pasted into 年 fills 年, 月, 日 and 閏月; a text
+    that gives no date changes nothing and says why under the results."""
+    if locale.lang not in REPLACING_LOCALES:
+        return
+    with run.start(locale) as program:
+        window = Window(program)
+        date_format = numeric_format(run, window, locale, "keys that type nothing")
+        if date_format is None:
+            return
+        day = datetime.date(2001, 6, 21)
+        typed = date_format.text(day)
+        for key in NOTHING_KEYS:
+            press("ctrl+a")
+            type_text(typed[:-1])
+            press(key)
+            type_text(typed[-1])
+            check_picker_shows(run, window, date_format, day, f"{locale.short} {typed[:-1]!r}, {key}, "
+                               f"{typed[-1]!r} shows")
+            if key in ("Caps_Lock", "Num_Lock"):
+                press(key)  # back as it was
+            press("ctrl+a")
+            type_text(date_format.text(START_DAY))
+            wait_until(window.picker_text, lambda text: names_day(date_format, text, START_DAY))
+
+        run.clipboard.offer("大正5年3月2日")
+        press("ctrl+a", "ctrl+v")
+        check_picker_shows(run, window, date_format, datetime.date(1916, 3, 2),
+                           f"{locale.short} pasting 大正5年3月2日 into the picker shows")
+
+        year_edit = window.main().find(lambda n: n.role == "text" and n.name == "年")
+        run.clipboard.offer("民國六十五年閏八月十二日")
+        window.click_on(year_edit)
+        press("ctrl+a", "ctrl+v")
+        got = wait_until(lambda: (window.edit_texts(), window.leap_ticked()),
+                         lambda state: state == (("65", "8", "12"), True))
+        run.check(f"{locale.short} pasting 民國六十五年閏八月十二日 into 年 gives 65, 閏, 8, 12",
+                  got == (("65", "8", "12"), True), f"年/月/日 and 閏月: {got}")
+
+        refusal = "丙辰年可以是民國5年或民國65年：請寫明民國年"
+        run.clipboard.offer("丙辰年八月十二日")
+        press("ctrl+a", "ctrl+v")
+        shown = wait_until(lambda: window.main().find(lambda n: n.role == "label" and n.name == refusal),
+                           lambda node: node is not None)
+        edits = window.edit_texts()
+        run.check(f"{locale.short} pasting 丙辰年八月十二日 says why under the results and changes nothing",
+                  shown is not None and edits == ("65", "8", "12"), f"note shown: {shown is not None}, "
+                  f"年/月/日: {edits}")
+        run.shot(locale, "record-paste")
+
+
 def check_buttons_by_keyboard(run, locale):
     with run.start(locale) as program:
         window = Window(program)
@@ -668,6 +724,7 @@ def main():
                 lambda r, l, n=number, c=case, d=day, f=full: check_typing(r, l, n, c, d, f))
                for number, (case, day, full) in enumerate(TYPING_CASES, 1)]
     groups += [("typing over a selection", check_typing_over_a_selection),
+               ("record dates and keys that type nothing", check_records_and_keys_that_type_nothing),
                ("buttons by keyboard", check_buttons_by_keyboard),
                ("click then type", check_click_then_type),
                ("calendar and wheel", check_calendar_and_wheel),

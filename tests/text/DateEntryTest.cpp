@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <utility>
+
 #include <vector>
 
 namespace {
@@ -294,6 +296,30 @@ private slots:
         if (format.contains(QLatin1String("ddd"))) return;  // Qt writes the weekday's name there
         const QLocale c = QLocale::c();
         QCOMPARE(c.toString(date, dateFormat.QtFormat()), c.toString(date, format));
+    }
+
+    // Keys that type nothing go past a date being typed; any other key is typing, or ends it.
+    void keysThatTypeNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("typesNothing");
+        const std::pair<const char*, Qt::Key> nothing[] = {
+            {"Shift", Qt::Key_Shift},         {"Ctrl", Qt::Key_Control},     {"Alt", Qt::Key_Alt},
+            {"AltGr", Qt::Key_AltGr},         {"Super", Qt::Key_Super_L},    {"right Super", Qt::Key_Super_R},
+            {"Meta", Qt::Key_Meta},           {"Hyper", Qt::Key_Hyper_L},    {"Caps Lock", Qt::Key_CapsLock},
+            {"Num Lock", Qt::Key_NumLock},    {"Scroll Lock", Qt::Key_ScrollLock},
+        };
+        for (const auto& [name, key] : nothing) QTest::addRow("%s", name) << int(key) << true;
+        const std::pair<const char*, Qt::Key> typing[] = {
+            {"a digit", Qt::Key_1}, {"a separator", Qt::Key_Slash}, {"a letter", Qt::Key_A},
+            {"Backspace", Qt::Key_Backspace}, {"Tab", Qt::Key_Tab}, {"Escape", Qt::Key_Escape},
+            {"Left", Qt::Key_Left}, {"Space", Qt::Key_Space},
+        };
+        for (const auto& [name, key] : typing) QTest::addRow("%s", name) << int(key) << false;
+    }
+    void keysThatTypeNothing() {
+        QFETCH(int, key);
+        QFETCH(bool, typesNothing);
+        QCOMPARE(TypesNothing(key), typesNothing);
     }
 };
 

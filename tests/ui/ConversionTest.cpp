@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/QtTranslations.h"
 #include "ui/picker/DateTimePicker.h"
+#include "ui/window/LunarDatePaste.h"
 #include "ui/window/Unit1.h"
 
 #include <QCheckBox>
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QAction>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QTextLayout>
 
 #include <memory>
@@ -287,6 +291,65 @@ private slots:
     }
 
     // A text pasted into the year edit, at the caret behind the edit's own text `before`.
+    // A lunar date as records write it, pasted into any of 年, 月 and 日, fills all three and
+    // 閏月; a month and day alone leave 年. 轉西曆 then gives its day.
+    void pastedLunarDate_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("a leap month, into 月") << "edLunarMonth" << "民國六十五年閏八月十二日" << "65" << "8" << "12" << true
+                                               << QDate(1976, 10, 5);
+        QTest::newRow("宣統, into 年") << "edLunarYear" << "宣統三年八月十九日" << "-1" << "8" << "19" << false
+                                       << QDate(1911, 10, 10);
+        QTest::newRow("a sexagenary year, into 日") << "edLunarDay" << "民國六十五年歲次丙辰八月十二日" << "65" << "8"
+                                                   << "12" << false << QDate(1976, 9, 5);
+        QTest::newRow("month and day alone") << "edLunarDay" << "臘月廿三" << "90" << "12" << "23" << false
+                                             << QDate(2002, 2, 4);
+        QTest::newRow("numbers, full width") << "edLunarYear" << "６５／８／１２" << "65" << "8" << "12" << false
+                                             << QDate(1976, 9, 5);
+    }
+
+    void pastedLunarDate() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(bool, leap);
+        QFETCH(QDate, date);
+        EnterLunarDate(*form, "90", "4", "10", true);
+        auto* edit = form->findChild<QLineEdit*>(control);
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->edLunarYear->text(), year);
+        QCOMPARE(form->edLunarMonth->text(), month);
+        QCOMPARE(form->edLunarDay->text(), day);
+        QCOMPARE(form->chkLeapMonth->isChecked(), leap);
+        ExpectSuccess(form->btnToGregorian);
+        QCOMPARE(PickerDate(*form), date);
+    }
+
+    // The edits' context menu pastes as Ctrl+V does.
+    void contextMenuPaste() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("臘月廿三"));
+        form->edLunarMonth->setFocus();
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5), form->edLunarMonth->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form->edLunarMonth, &open);
+        QMenu* menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+        QAction* paste = TLunarDatePaste::PasteAction(*menu);
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(form->edLunarMonth->text(), QStringLiteral("12"));
+        QCOMPARE(form->edLunarDay->text(), QStringLiteral("23"));
+    }
+
     void pastedYear_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
@@ -294,18 +357,19 @@ private slots:
         QTest::addColumn<QString>("year");     // the edit's text after the paste
         QTest::addColumn<int>("caretAfter");   // where the caret stands after the paste
         QTest::addColumn<QString>("message");  // empty: accepted as the year 90
+        QTest::addColumn<bool>("refused");     // read as no date, and said so
         const QString none;
-        QTest::newRow("line break behind") << "" << 0 << "90\n" << "90" << 2 << none;
-        QTest::newRow("Windows line break, then more") << "" << 0 << "90\r\nabc" << "90" << 2 << none;
-        QTest::newRow("line break in front") << "" << 0 << "\n90" << "" << 0 << NotAnInteger("");
-        QTest::newRow("into the middle") << "0" << 0 << "9\n5" << "90" << 1 << none;
-        QTest::newRow("NUL inside") << "" << 0 << QStringLiteral("9") + QChar(0) + "1" << QStringLiteral("9") + QChar(0) + "1"
-                                    << 3 << NotAnInteger(QStringLiteral("9") + QChar(0) + "1");
+        QTest::newRow("line break behind") << "" << 0 << "90\n" << "90" << 2 << none << false;
+        QTest::newRow("Windows line break, then more") << "" << 0 << "90\r\nabc" << "90" << 2 << none << false;
+        QTest::newRow("line break in front") << "" << 0 << "\n90" << "" << 0 << NotAnInteger("") << false;
+        QTest::newRow("into the middle") << "0" << 0 << "9\n5" << "90" << 1 << none << false;
         const QString nines(30'000, u'9');
-        QTest::newRow("30,000 digits") << "" << 0 << nines << nines << 30'000 << NotAnInteger(nines);
-        const QString lines = QStringLiteral("9 ").repeated(20'000);
-        QTest::newRow("40,000 characters in short words") << "" << 0 << lines << lines << 40'000
-                                                           << NotAnInteger(lines);
+        QTest::newRow("30,000 digits") << "" << 0 << nines << nines << 30'000 << NotAnInteger(nines) << false;
+        // Text that is no number is read as a written date: what writes none leaves the year
+        // as it was and says why under the results.
+        QTest::newRow("NUL inside") << "" << 0 << QStringLiteral("9") + QChar(0) + "1" << "" << 0 << NotAnInteger("") << true;
+        QTest::newRow("40,000 characters in short words")
+            << "" << 0 << QStringLiteral("9 ").repeated(20'000) << "" << 0 << NotAnInteger("") << true;
     }
 
     void pastedYear() {
@@ -314,11 +378,14 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, year);
         QFETCH(QString, message);
+        QFETCH(bool, refused);
         EnterLunarDate(*form, before, QStringLiteral("4"), QStringLiteral("10"), true);
         form->edLunarYear->setCursorPosition(caret);
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(form->edLunarYear, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->edLunarYear->text(), year);
+        // A refused text is said under the results; a number pasted says nothing there.
+        QCOMPARE(!form->lblNote->text().isEmpty(), refused);
         QTEST(form->edLunarYear->cursorPosition(), "caretAfter");
         if (message.isEmpty()) {
             ExpectSuccess(form->btnToGregorian);

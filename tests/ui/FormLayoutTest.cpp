@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("horizontal");
         QTest::addColumn<bool>("vertical");
-        QTest::newRow("narrower and shorter") << QSize(300, 120) << true << true;
+        QTest::newRow("narrower and shorter") << QSize(300, 140) << true << true;
         QTest::newRow("shorter only") << QSize(577, 150) << false << true;
         QTest::newRow("narrower only") << QSize(400, 220) << true << false;
     }

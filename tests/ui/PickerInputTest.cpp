@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -366,6 +367,39 @@ private slots:
         QCOMPARE(FocusedControl(), QStringLiteral("edLunarYear"));
         QCOMPARE(picker->date(), date);
         QCOMPARE(picker->text(), QLocale(locale).toString(date, picker->displayFormat()));
+    }
+
+    // A key that types nothing, tapped between digits (a Zhuyin user's Shift to English, a
+    // Caps Lock, a Ctrl reached for too early), changes nothing: the date typed is the date taken.
+    void keysThatTypeNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");  // as the key's own press reports them
+        const std::pair<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys[] = {
+            {"Shift", {Qt::Key_Shift, Qt::ShiftModifier}},
+            {"Ctrl", {Qt::Key_Control, Qt::ControlModifier}},
+            {"Alt", {Qt::Key_Alt, Qt::AltModifier}},
+            {"AltGr", {Qt::Key_AltGr, Qt::GroupSwitchModifier}},
+            {"Super", {Qt::Key_Super_L, Qt::MetaModifier}},
+            {"Meta", {Qt::Key_Meta, Qt::MetaModifier}},
+            {"Caps Lock", {Qt::Key_CapsLock, Qt::NoModifier}},
+            {"Num Lock", {Qt::Key_NumLock, Qt::KeypadModifier}},
+            {"Scroll Lock", {Qt::Key_ScrollLock, Qt::NoModifier}},
+        };
+        for (const auto& [name, key] : keys) {
+            QTest::addRow("%s", name) << int(key.first) << int(key.second);
+            QTest::addRow("%s, no modifier reported", name) << int(key.first) << int(Qt::NoModifier);
+        }
+    }
+
+    void keysThatTypeNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Select(picker, Selecting::CtrlA);
+        Type(QStringLiteral("2001/6/2"));
+        QTest::sendKeyEvent(QTest::Click, picker, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
+        Type(QStringLiteral("1"));
+        QCOMPARE(picker->date(), QDate(2001, 6, 21));
+        QCOMPARE(picker->text(), QStringLiteral("2001/6/21"));
     }
 
     // With one field selected, what is typed replaces that field and goes on to the fields

@@ -5,6 +5,9 @@
 #include "FormDriver.h"
 #include "SpokenLines.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "ui/Application.h"
 #include "ui/accessibility/PickerSpeech.h"
 #include "ui/picker/DateTimePicker.h"
@@ -101,6 +104,64 @@ private slots:
         QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
         QVERIFY(QuietTimeOver(form->DateTimePicker1));  // and the picker, which has no focus, says nothing
         QCOMPARE(spoken->Lines, QStringList({line, line}));
+    }
+
+    // A lunar date that does not exist: the date counted, and after it what the count did,
+    // which the line under the results shows until the next conversion.
+    void toGregorianSpeaksTheNote_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("past the month's end") << "90" << "6" << "30" << false << "西曆 2001年8月19日 星期日"
+                                              << "民國90年六月只有29天：六月三十日算作七月初一";
+        QTest::newRow("no leap month") << "91" << "8" << "12" << true << "西曆 2002年9月18日 星期三"
+                                       << "民國91年沒有閏月：閏月未計";
+    }
+
+    void toGregorianSpeaksTheNote() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(bool, leap);
+        QFETCH(QString, line);
+        QFETCH(QString, note);
+        EnterLunarDate(*form, year, month, day, leap);
+        QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
+        QCOMPARE(spoken->Lines, QStringList({line + QStringLiteral("。") + note}));
+        QCOMPARE(form->lblNote->text(), note);
+        QVERIFY(form->lblNote->isVisible());
+        QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
+        QCOMPARE(form->lblNote->text(), QString());
+    }
+
+    // A pasted text that is no date says why, aloud, and changes nothing.
+    void refusedPasteIsSpoken_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("picker, a lunar date") << "DateTimePicker1" << "臘月廿三" << "這是農曆日期：請貼到「年」「月」「日」欄";
+        QTest::newRow("年, two years of a name") << "edLunarYear" << "丙辰年八月十二日"
+                                                 << "丙辰年可以是民國5年或民國65年：請寫明民國年";
+        QTest::newRow("日, a Gregorian date") << "edLunarDay" << "西元2001年6月21日" << "這是西曆日期：請貼到「西曆」欄";
+    }
+
+    void refusedPasteIsSpoken() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        EnterLunarDate(*form, "90", "4", "10", true);
+        const FormState before = StateOf(*form);
+        spoken->Lines.clear();
+        auto* target = form->findChild<QWidget*>(control);
+        target->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(spoken->Lines, QStringList({line}));
+        QCOMPARE(form->lblNote->text(), line);
+        QCOMPARE(StateOf(*form), before);
     }
 
     // The error box speaks for itself; no result line is spoken.

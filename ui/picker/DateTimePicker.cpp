@@ -123,6 +123,10 @@ bool TDateTimePicker::event(QEvent* event) {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+    if (TypesNothing(event->key())) {  // a lone Shift or Caps Lock goes on with the date typed
+        event->ignore();
+        return;
+    }
     if (TypeKey(*event)) {
         event->accept();
         return;
@@ -180,9 +184,12 @@ TDateRange TDateTimePicker::Range() const { return {minimumDate(), maximumDate()
 
 void TDateTimePicker::TakePastedText(const QString& text) {
     FinishEntry();
-    const QDate pasted = PastedDate(text, format_, Range());
-    if (!pasted.isValid()) return;
-    setDate(pasted);
+    const TPastedDate pasted = ReadPastedDate(text, format_, Range());
+    if (!pasted.Date.isValid()) {
+        if (!text.trimmed().isEmpty()) emit PasteRefused(pasted.Message);
+        return;
+    }
+    setDate(pasted.Date);
     SelectSection(currentSectionIndex());
 }
 

@@ -7,13 +7,16 @@
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
 #include "ui/accessibility/PickerSpeech.h"
+#include "text/LunarDateNote.h"
 #include "text/ResultText.h"
 #include "text/SpokenText.h"
+#include "text/WrittenDate.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/window/CopyableLabel.h"
 #include "ui/window/ErrorMessage.h"
 #include "ui/window/HalfWidthValidator.h"
+#include "ui/window/LunarDatePaste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +96,8 @@ QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, i
     return label;
 }
 
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
@@ -121,8 +126,9 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    // The controls reach to 437 x 181; below that the scroll bars show.
-    ClientArea->setMinimumSize(437, 181);
+    // The controls reach to 437 x 199 (the note's line under the group box); below that the
+    // scroll bars show.
+    ClientArea->setMinimumSize(437, 199);
     setWidget(ClientArea);
     setWidgetResizable(true);
 
@@ -151,6 +157,8 @@ void TForm1::CreateControls() {
     chkLeapMonth = Place<QCheckBox>(GroupBox1, "chkLeapMonth", 272, 64, 97, 17);
     chkLeapMonth->setText(QStringLiteral("閏月"));
 
+    lblNote = PlaceResultLabel(ClientArea, "lblNote", 28, 183, 409);
+
     Label1->setBuddy(DateTimePicker1);
     Label2->setBuddy(edLunarYear);
     Label3->setBuddy(edLunarMonth);
@@ -158,6 +166,11 @@ void TForm1::CreateControls() {
 
     connect(btnToLunar, &QPushButton::clicked, this, [this] { RunShowingErrors(&TForm1::btnToLunarClick); });
     connect(btnToGregorian, &QPushButton::clicked, this, [this] { RunShowingErrors(&TForm1::btnToGregorianClick); });
+    connect(DateTimePicker1, &TDateTimePicker::PasteRefused, this,
+            [this](const QString& message) { ShowNote(message, DateTimePicker1, message); });
+    new TLunarDatePaste(
+        this, {edLunarYear, edLunarMonth, edLunarDay}, [this](const TWrittenLunarDate& date) { TakeLunarDate(date); },
+        [this](const QString& message) { ShowNote(message, QApplication::focusWidget(), message); });
 }
 
 void TForm1::SetTabOrder() {
@@ -212,15 +225,35 @@ void TForm1::RunShowingErrors(void (TForm1::*handler)()) {
     }
 }
 
+void TForm1::ShowNote(const QString& note, QWidget* source, const QString& spoken) {
+    lblNote->setText(note);
+    lblNote->setToolTip(note);  // the whole note where the line is too narrow for it
+    Announce(source ? source : this, spoken);
+}
+
+void TForm1::TakeLunarDate(const TWrittenLunarDate& date) {
+    if (date.Year) edLunarYear->setText(QString::number(*date.Year));
+    edLunarMonth->setText(QString::number(date.Month));
+    edLunarDay->setText(QString::number(date.Day));
+    chkLeapMonth->setChecked(date.IsLeapMonth);
+    lblNote->clear();
+    const QString leap = date.IsLeapMonth ? FromUtf8(LunarCalendar::kLeapMark) : QString();
+    const QString year = date.Year ? QStringLiteral("年 %1，").arg(*date.Year) : QString();
+    Announce(QApplication::focusWidget() ? QApplication::focusWidget() : this,
+             QStringLiteral("%1月 %2%3，日 %4").arg(year, leap).arg(date.Month).arg(date.Day));
+}
+
 void TForm1::FormCreate() {
     lblYearName->setText(QString());
     lblMonthName->setText(QString());
     lblDayName->setText(QString());
     lblHoroscope->setText(QString());
+    lblNote->setText(QString());
 }
 
 void TForm1::btnToLunarClick() {
     LunarCalendar::TLunarDate lunarDate;
+    lblNote->clear();
     LunarCalendar::GetLunarDate(DateTimePicker1->DateTime(), lunarDate);
     const TLunarResultTexts texts = LunarResultTexts(lunarDate);  // a leap month as "閏 四月"
     edLunarYear->setText(texts.Year);
@@ -241,6 +274,12 @@ void TForm1::btnToGregorianClick() {
     lunarDate.Month = Platform::StrToInt(edLunarMonth->text().toStdString());
     lunarDate.Day = Platform::StrToInt(edLunarDay->text().toStdString());
     lunarDate.IsLeapMonth = chkLeapMonth->isChecked();
+    lblNote->clear();
     DateTimePicker1->SetDate(LunarCalendar::LunarDateToDate(lunarDate));
-    Announce(btnToGregorian, SpokenGregorianResult(DateTimePicker1->date()));
+    const QString result = SpokenGregorianResult(DateTimePicker1->date());
+    const QString note = LunarDateNote(lunarDate);
+    if (note.isEmpty())
+        Announce(btnToGregorian, result);
+    else
+        ShowNote(note, btnToGregorian, result + QStringLiteral("。") + note);
 }

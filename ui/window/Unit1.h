@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDateTimePicker;
+struct TWrittenLunarDate;
 
 // The controls sit at fixed places on a client area inside a scroll area, so scroll bars
 // appear when the window is smaller than its controls.
@@ -36,6 +37,9 @@ public:
     QLineEdit* edLunarDay;
     QPushButton* btnToGregorian;
     QCheckBox* chkLeapMonth;
+    // A line under the results: what the count did with a lunar date that does not exist, or
+    // why a pasted text gave no date. It goes with the next conversion.
+    QLabel* lblNote;
 
 public slots:
     void FormCreate();
@@ -49,6 +53,10 @@ private:
     bool framePlaced_ = false;
     void CreateControls();
     void SetTabOrder();
+    // Shows a note under the results and has a screen reader speak `spoken` for `source`.
+    void ShowNote(const QString& note, QWidget* source, const QString& spoken);
+    // Fills 年 (when given), 月 and 日 and 閏月 from a lunar date pasted into them.
+    void TakeLunarDate(const TWrittenLunarDate& date);
     void AddDesktopKeys();
     // Where the window starts: its stored place, or as near to it as keeps a window of
     // that frame size whole on the screen.
