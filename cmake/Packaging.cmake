@@ -5,7 +5,8 @@ include(GNUInstallDirs)
 # Debian's hardening flags, as dpkg-buildflags gives them with every hardening feature on
 # (stack protector, _FORTIFY_SOURCE, full RELRO with BIND_NOW; g++ makes PIE by default),
 # for the program and the code it is made of, in the optimised build types the package is
-# made from. The optimisation and debugging flags stay those of the build type.
+# made from. The optimisation and debugging flags stay those of the build type. The same for
+# the command-line tool, lunarconv-cli.
 find_program(LUNARCONV_DPKG_BUILDFLAGS dpkg-buildflags)
 if(LUNARCONV_DPKG_BUILDFLAGS)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
@@ -37,24 +38,28 @@ if(LUNARCONV_DPKG_BUILDFLAGS)
     set(${out} ${found} PARENT_SCOPE)
   endfunction()
   set(program_targets)
-  foreach(folder platform calendar text ui)
+  foreach(folder platform calendar text cli ui)
     lunarconv_compiled_targets(${PROJECT_SOURCE_DIR}/${folder} found)
     list(APPEND program_targets ${found})
   endforeach()
   foreach(target IN LISTS program_targets)
     target_compile_options(${target} PRIVATE "$<${optimised}:${debian_CPPFLAGS};${debian_CXXFLAGS}>")
   endforeach()
-  target_link_options(lunarconv PRIVATE "$<${optimised}:${debian_LDFLAGS}>")
+  foreach(program lunarconv lunarconv-cli)
+    target_link_options(${program} PRIVATE "$<${optimised}:${debian_LDFLAGS}>")
+  endforeach()
 endif()
 
 # Stripped as Debian's dh_strip does: besides the symbols, the .comment and .note sections
 # (the compiler's version notes), which a packaged program does not need.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lunarconv\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+foreach(program lunarconv lunarconv-cli)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 # Debian wants the changelog, the manual page and documents of more than 4 kB compressed
 # with gzip -n (no timestamp); the documents are all compressed, whatever their size, so that
@@ -66,7 +71,7 @@ install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(GLOB pages RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS docs/*.md)
 file(GLOB pictures CONFIGURE_DEPENDS docs/*.png)
 set(compressed_docs)
-foreach(source packaging/changelog packaging/lunarconv.1 README.md ${pages})
+foreach(source packaging/changelog packaging/lunarconv.1 packaging/lunarconv-cli.1 README.md ${pages})
   set(output ${CMAKE_CURRENT_BINARY_DIR}/package-docs/${source}.gz)
   get_filename_component(folder ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
@@ -81,7 +86,8 @@ list(TRANSFORM pages PREPEND ${docs}/)
 list(TRANSFORM pages APPEND .gz)
 install(FILES ${docs}/packaging/changelog.gz ${docs}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${pages} ${pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
-install(FILES ${docs}/packaging/lunarconv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs}/packaging/lunarconv.1.gz ${docs}/packaging/lunarconv-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lunarconv)
@@ -92,7 +98,9 @@ set(CPACK_PACKAGE_DESCRIPTION "A small Traditional Chinese window (中西曆轉�
 converts dates between the Gregorian calendar and the Chinese lunisolar
 calendar for the lunar years whose new year falls in 1911 to 2011 (ROC years
 -1 and 1 to 100), with the sexagenary year name, the month and day names and
-the zodiac animal.")
+the zodiac animal, and its command-line companion lunarconv-cli, which
+converts dates given as arguments, lines, tab-separated or CSV files
+(writing text, CSV or JSON Lines) and shows a month as a lunar calendar.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

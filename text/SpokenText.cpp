@@ -4,6 +4,7 @@
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarNameTables.h"
 #include "calendar/RocYear.h"
+#include "text/ResultText.h"
 
 #include <QDate>
 
@@ -17,11 +18,7 @@ using namespace LunarCalendar;
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The weekday's name, not the locale's: the window speaks Traditional Chinese everywhere.
-QString WeekdayName(const QDate& date) {
-    static const char16_t* const names[] = {u"星期一", u"星期二", u"星期三", u"星期四",
-                                            u"星期五", u"星期六", u"星期日"};
-    return QString::fromUtf16(names[date.dayOfWeek() - 1]);
-}
+QString WeekdayName(const QDate& date) { return FromUtf8(kWeekdayNames[static_cast<std::size_t>(date.dayOfWeek())]); }
 
 QString RocYear(int year) {
     if (year < 0) return QStringLiteral("民國前%1年").arg(-year);

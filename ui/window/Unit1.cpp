@@ -8,6 +8,7 @@
 #include "ui/accessibility/Announcement.h"
 #include "ui/accessibility/PickerSpeech.h"
 #include "text/LunarDateNote.h"
+#include "text/ResultText.h"
 #include "text/SpokenText.h"
 #include "text/WrittenDate.h"
 #include "ui/picker/DateTimePicker.h"
@@ -254,17 +255,15 @@ void TForm1::btnToLunarClick() {
     LunarCalendar::TLunarDate lunarDate;
     lblNote->clear();
     LunarCalendar::GetLunarDate(DateTimePicker1->DateTime(), lunarDate);
-    edLunarYear->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Year)));
-    edLunarMonth->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Month)));
-    edLunarDay->setText(QString::fromStdString(Platform::IntToStr(lunarDate.Day)));
-    lblYearName->setText(FromUtf8(lunarDate.YearName.View()));
-    lblMonthName->setText(FromUtf8(lunarDate.MonthName.View()));
-    // The window's own writing of a leap month: the mark, a blank, then the month's name.
-    if (lunarDate.IsLeapMonth)
-        lblMonthName->setText(FromUtf8(LunarCalendar::kLeapMark) + QStringLiteral(" ") + lblMonthName->text());
+    const TLunarResultTexts texts = LunarResultTexts(lunarDate);  // a leap month as "閏 四月"
+    edLunarYear->setText(texts.Year);
+    edLunarMonth->setText(texts.Month);
+    edLunarDay->setText(texts.Day);
+    lblYearName->setText(texts.YearName);
+    lblMonthName->setText(texts.MonthName);
     chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
-    lblDayName->setText(FromUtf8(lunarDate.DayName.View()));
-    lblHoroscope->setText(FromUtf8(lunarDate.Horoscope.View()));
+    lblDayName->setText(texts.DayName);
+    lblHoroscope->setText(texts.Horoscope);
     // The labels' changes reach no screen reader's speech: the whole result is spoken at once.
     Announce(btnToLunar, SpokenLunarResult(lunarDate));
 }

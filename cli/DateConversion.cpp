@@ -1,0 +1,135 @@
+#include "cli/DateConversion.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "calendar/LunarDayCount.h"
+#include "calendar/LunarDayText.h"
+#include "calendar/LunarNameTables.h"
+#include "cli/QuickDate.h"
+#include "platform/DateTime.h"
+#include "platform/Exceptions.h"
+#include "text/LunarDateNote.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+
+namespace {
+
+using namespace LunarCalendar;
+
+// 30 December 1899, day 0, was a Saturday (6).
+int32_t WeekdayOf(int32_t dayNumber) { return static_cast<int32_t>(FloorMod(int64_t{dayNumber} + 5, 7)) + 1; }
+static_assert(FloorMod(DayNumberOf(2001, 6, 21) + 5, 7) + 1 == 4);  // a Thursday
+
+// The engine's record of a lunar date, with its names, as GetLunarDate fills it.
+TLunarDate LunarRecord(int32_t year, int32_t month, bool isLeapMonth, int32_t day) {
+    TLunarDate date;
+    date.Year = year;
+    date.Month = month;
+    date.Day = day;
+    date.IsLeapMonth = isLeapMonth;
+    date.YearName = GetYearName(year);
+    date.MonthName = NameAt(MonthNames, month);
+    date.DayName = NameAt(DayNames, day);
+    date.Horoscope = GetHoroscope(year);
+    return date;
+}
+
+void SplitDayNumber(int32_t dayNumber, TConvertedDate& date) {
+    namespace chrono = std::chrono;
+    const chrono::year_month_day ymd{chrono::sys_days{chrono::year{1899} / chrono::December / 30} +
+                                     chrono::days{dayNumber}};
+    date.Year = static_cast<int32_t>(ymd.year());
+    date.Month = static_cast<int32_t>(static_cast<unsigned>(ymd.month()));
+    date.Day = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
+    date.Weekday = WeekdayOf(dayNumber);
+}
+
+void NameTheDay(int32_t dayNumber, TConvertedDate& date) {
+    if (dayNumber < kFirstTableDay || dayNumber > kLastTableDay) {
+        date.SolarTerm = date.Festival = {};
+        return;
+    }
+    const TLunarDayNames names = LunarDayNamesOf(dayNumber);
+    date.SolarTerm = names.SolarTerm;
+    date.Festival = names.Festival;
+}
+
+}  // namespace
+
+TConvertedDate ConvertedDayOfTable(int32_t dayNumber) {
+    TConvertedDate date;
+    SplitDayNumber(dayNumber, date);
+    const TLunarYmd lunar = LunarOfDay(dayNumber);
+    const bool isLeapMonth = lunar.Month < 0;
+    date.Lunar = LunarRecord(lunar.Year, isLeapMonth ? -lunar.Month : lunar.Month, isLeapMonth, lunar.Day);
+    NameTheDay(dayNumber, date);
+    return date;
+}
+
+TDateConverter::TDateConverter(TNumbersAre numbers, bool leapMonth) : numbers_(numbers), leapMonth_(leapMonth) {}
+
+bool TDateConverter::Fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+}
+
+bool TDateConverter::Convert(std::string_view text) {
+    error_.clear();
+    if (const std::optional<TQuickDate> quick = QuickDate(text, numbers_ == TNumbersAre::Lunar)) {
+        if (quick->IsLunar) return FromLunar(quick->Year, quick->Month, leapMonth_, quick->Day);
+        return FromGregorian(quick->Year, quick->Month, quick->Day);
+    }
+    const TWrittenDate written =
+        ReadWrittenDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), numbers_);
+    if (written.Gregorian)
+        return FromGregorian(written.Gregorian->year(), written.Gregorian->month(), written.Gregorian->day());
+    if (written.Lunar) {
+        const TWrittenLunarDate& lunar = *written.Lunar;
+        if (!lunar.Year) return Fail("「" + std::string(text) + "」沒有寫年份");
+        return FromLunar(*lunar.Year, lunar.Month, lunar.IsLeapMonth || leapMonth_, lunar.Day);
+    }
+    return Fail(written.Message.toStdString());
+}
+
+bool TDateConverter::FromGregorian(int32_t year, int32_t month, int32_t day) {
+    date_.WrittenLunar = false;
+    try {
+        // The window's 轉農曆: the engine decides the range (1912..2011) and its message.
+        GetLunarDate(Platform::EncodeDate(year, month, day), date_.Lunar);
+    } catch (const Platform::Exception& error) {
+        return Fail(error.Message());
+    }
+    const int32_t dayNumber = DayNumberOf(year, month, day);
+    date_.Year = year;
+    date_.Month = month;
+    date_.Day = day;
+    date_.Weekday = WeekdayOf(dayNumber);
+    NameTheDay(dayNumber, date_);
+    return true;
+}
+
+bool TDateConverter::FromLunar(int32_t year, int32_t month, bool isLeapMonth, int32_t day) {
+    date_.WrittenLunar = true;
+    TLunarDate asked;
+    asked.Year = year;
+    asked.Month = month;
+    asked.Day = day;
+    asked.IsLeapMonth = isLeapMonth;
+    // Strict where the window's 轉西曆 counts on: a date that does not exist fails with the
+    // window's note of what the count would have made of it.
+    const QString note = LunarDateNote(asked);
+    if (!note.isEmpty()) return Fail(note.toStdString());
+    int32_t dayNumber = 0;
+    try {
+        // The window's 轉西曆; the engine refuses a year outside the table with its message.
+        dayNumber = static_cast<int32_t>(LunarDateToDate(asked));
+    } catch (const Platform::Exception& error) {
+        return Fail(error.Message());
+    }
+    SplitDayNumber(dayNumber, date_);
+    date_.Lunar = LunarRecord(year, month, isLeapMonth, day);
+    NameTheDay(dayNumber, date_);
+    return true;
+}
