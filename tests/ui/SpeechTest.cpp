@@ -14,6 +14,7 @@
 #include "ui/window/Unit1.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
