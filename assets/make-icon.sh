@@ -28,8 +28,9 @@ convert -size 32x32 xc:none +antialias \
   -draw 'rectangle 5,23 8,25'  -draw 'rectangle 11,23 14,25' -draw 'rectangle 17,23 20,25' -draw 'rectangle 23,23 26,25' \
   -fill '#ff0000' -draw 'rectangle 17,18 20,20' \
   -fill '#ffff00' -draw 'rectangle 13,5 16,8' \
-  -colors 16 -type PaletteAlpha PNG8:"$work/lunarconv.png"
-# Only a change of the picture replaces the file (the PNG carries the time it was written).
+  -colors 16 -type PaletteAlpha -strip -define png:exclude-chunks=date,time PNG8:"$work/lunarconv.png"
+# Only a change of the picture replaces the file (another ImageMagick may write the same
+# picture in other bytes). No time stamps: the package ships the file as it is.
 if [ ! -f lunarconv.png ] || [ "$(compare -metric AE lunarconv.png "$work/lunarconv.png" null: 2>&1 || true)" != 0 ]; then
   cp "$work/lunarconv.png" lunarconv.png
 fi
