@@ -1,7 +1,8 @@
 // What a month calendar writes under a day's number: the festival that falls on the day,
 // else its solar term, else the name of the lunar month on its first day, else the lunar
-// day. The caption of the page names the months whose first day a term or festival hides. Counted through
-// the state-free core: nothing here reads or writes the working state.
+// day; and the lunar months that a page of Gregorian days touches, each with its length,
+// which the page's caption names. Counted through the state-free core: nothing here reads
+// or writes the working state.
 #pragma once
 
 #include "calendar/GregorianCalendar.h"

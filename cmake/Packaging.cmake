@@ -112,7 +112,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 # whenever: CPack writes every file of the package with the time SOURCE_DATE_EPOCH (when the
 # environment has it), as root:root, its folders rwxr-xr-x whatever the umask
 # (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS in CMakeLists.txt), and the members of the
-# .deb itself 100644, as dpkg-deb writes them (cmake/DebMemberModes.cmake). cmake/PackageDate.cmake,
+# .deb itself 100644, as dpkg-deb writes them (cmake/DebMemberModes.cmake). cmake/PackageDate.cmake.in,
 # which cpack reads before it packs, gives SOURCE_DATE_EPOCH the date of the commit (or of
 # the changelog's last entry outside a git checkout) when the environment has none. The
 # compressed documents above are written with gzip -n, the compiler maps the source folder
