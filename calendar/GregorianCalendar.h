@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calendar/MonthDays.h"
+#include "platform/DateTime.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,8 +27,7 @@ constexpr int32_t DayNumberOf(int32_t year, int32_t month, int32_t day) {
     namespace chrono = std::chrono;
     const chrono::sys_days date{chrono::year_month_day{chrono::year{year}, chrono::month{static_cast<unsigned>(month)},
                                                       chrono::day{static_cast<unsigned>(day)}}};
-    const chrono::sys_days epoch{chrono::year{1899} / chrono::December / 30};
-    return static_cast<int32_t>((date - epoch).count());
+    return static_cast<int32_t>((date - Platform::kDayZero).count());
 }
 static_assert(DayNumberOf(1899, 12, 30) == 0 && DayNumberOf(1900, 1, 1) == 2 && DayNumberOf(1912, 2, 18) == 4432);
 

@@ -54,8 +54,7 @@ constexpr std::string_view SolarTermOfDay(int32_t dayNumber) {
     constexpr int32_t lastDay = DayNumberOf(kFirstSolarTermYear + static_cast<int32_t>(kSolarTermDays.size()) - 1, 12, 31);
     if (dayNumber < firstDay || dayNumber > lastDay) return {};
     namespace chrono = std::chrono;
-    const chrono::sys_days epoch{chrono::year{1899} / chrono::December / 30};
-    const chrono::year_month_day date{epoch + chrono::days{dayNumber}};
+    const chrono::year_month_day date{Platform::kDayZero + chrono::days{dayNumber}};
     return SolarTermOn(static_cast<int32_t>(date.year()), static_cast<int32_t>(static_cast<unsigned>(date.month())),
                        static_cast<int32_t>(static_cast<unsigned>(date.day())));
 }
