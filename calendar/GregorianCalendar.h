@@ -17,9 +17,7 @@ constexpr bool IsGregorianLeapYear(int32_t year) { return (year % 4 == 0) & ((ye
 constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsGregorianLeapYear(year) ? 366 : 365; }
 
 inline constexpr TMonthDays kCommonYearMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-inline constexpr TDaysBeforeMonth kCommonYearDaysBeforeMonth = DaysBeforeEachMonth(kCommonYearMonthDays);
-static_assert(kCommonYearDaysBeforeMonth[13] == 365);
+static_assert(DaysBeforeEachMonth(kCommonYearMonthDays)[13] == 365);
 
 // The day number of a valid Gregorian date: days since 30 December 1899, the whole part of
 // the date value (Platform::TDateTime) of that day.
