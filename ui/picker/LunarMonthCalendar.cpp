@@ -3,6 +3,7 @@
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
 #include "text/SpokenText.h"
+#include "text/Utf8Text.h"
 #include "ui/picker/ReadableColour.h"
 
 #include <QBoxLayout>
@@ -36,8 +37,6 @@ constexpr int kPadding = 3;
 
 // The green of solar terms, made lighter or darker as the background needs.
 const QColor kSolarTermGreen(0x0b, 0x7a, 0x3e);
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The header row paints the short weekday names; the model's long ones stay its text, which
 // a screen reader reads. The days' cells go to Qt's own delegate, which calls paintCell.
@@ -228,7 +227,7 @@ void TLunarMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate 
         painter->setFont(lunarFont);
         painter->setPen(festival ? colours.Festival : (term ? colours.SolarTerm : colours.Lunar));
         painter->drawText(QRect(rect.left(), top + numberHeight + kPadding, rect.width(), lunarHeight), Qt::AlignCenter,
-                          Text(lunar.Text));
+                          FromUtf8(lunar.Text));
     }
     if (date == QDate::currentDate()) {  // today: a frame, not a colour alone
         painter->setPen(QPen(colours.Number, 2));

@@ -8,6 +8,7 @@
 #include "ui/accessibility/Announcement.h"
 #include "ui/accessibility/PickerSpeech.h"
 #include "text/SpokenText.h"
+#include "text/Utf8Text.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/window/CopyableLabel.h"
@@ -27,7 +28,6 @@
 #include <exception>
 #include <iterator>
 #include <limits>
-#include <string_view>
 
 TForm1* Form1 = nullptr;
 
@@ -91,8 +91,6 @@ QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, i
     MarkAsResultLabel(label);
     return label;
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
