@@ -6,6 +6,8 @@
 #include "ui/picker/LunarMonthCalendar.h"
 #include "ui/picker/ReadableColour.h"
 
+#include "SampleDarkPalette.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
