@@ -1,5 +1,6 @@
 // The two conversions, driven by clicks and typing, and the message boxes of their failures.
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/Application.h"
 #include "ui/QtTranslations.h"
@@ -53,7 +54,7 @@ QStringList FacesOf(const QFont& font, const QString& text) {
 class ConversionTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
 
     void ShowOnPicker(const QDate& date) {
         form->DateTimePicker1->setDate(date);
@@ -93,13 +94,9 @@ private slots:
         SetUpApplication();
     }
 
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(form.Open()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void toLunar_data() {
         QTest::addColumn<QDate>("before");  // converted first, so that its marks are there

@@ -1,5 +1,6 @@
 // The window at start: its place, controls, texts, font, keyboard and accessible names.
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/Application.h"
 #include "ui/picker/DateTimePicker.h"
@@ -22,8 +23,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 // The shown text of any control of the window.
@@ -41,7 +40,7 @@ QString TextOf(const QWidget* control) {
 class FormLayoutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
 
     // Drags the mouse over the whole of a label's text, as a person selects it.
     static void DragOver(QLabel* label) {
@@ -55,13 +54,9 @@ class FormLayoutTest : public QObject {
 private slots:
     void initTestCase() { SetUpApplication(); }
 
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(form.Open()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void window() {
         QCOMPARE(Form1, form.get());

@@ -2,6 +2,7 @@
 // and in the locales its users have: typing a date as shown, clicking into a field, the
 // month calendar by keyboard, the wheel, and where the keyboard focus goes.
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
@@ -23,7 +24,6 @@
 #include <QWindow>
 
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -205,25 +205,19 @@ QString KeysFor(const QString& format, const QDate& date, const QString& separat
 class PickerInputTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
     TDateTimePicker* picker = nullptr;
 
     void ShowForm(const QLocale& locale) {
-        QLocale::setDefault(locale);
-        form = std::make_unique<TForm1>();
+        QVERIFY(form.Open(locale));
         picker = form->DateTimePicker1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(FocusedControl(), QStringLiteral("DateTimePicker1"));
     }
 
 private slots:
     void init() { ShowForm(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)); }
 
-    void cleanup() {
-        form.reset();
-        QLocale::setDefault(QLocale::system());
-    }
+    void cleanup() { form.Close(); }
 
     // The picker shows the locale's order with a four-digit year and the month as a number,
     // and a date typed as the picker shows it is the date set, whatever the locale's text

@@ -3,6 +3,7 @@
 // failure; the picker's date once the keys that changed it have stopped, once. And the lunar
 // edits' text as a screen reader reads it: one run of attributes over the whole value.
 #include "FormDriver.h"
+#include "FormFixture.h"
 #include "SpokenLines.h"
 
 #include "ui/Application.h"
@@ -41,7 +42,7 @@ bool QuietTimeOver(TDateTimePicker* picker) {
 class SpeechTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
     std::unique_ptr<TSpokenLines> spoken;
 
 private slots:
@@ -51,13 +52,11 @@ private slots:
     }
 
     void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form.Open());
         spoken->Lines.clear();
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void toLunarSpeaksTheWholeResult_data() {
         QTest::addColumn<QDate>("date");
