@@ -1,11 +1,18 @@
 // The texts of the month calendar, without a window: the lunar text under each day against
 // the independent year table, the festivals, the lunar year beside the month, the caption of
 // each page and the day as spoken.
+#include "calendar/LunarDayCount.h"
+#include "calendar/LunarNameTables.h"
+#include "calendar/RocYear.h"
 #include "text/SpokenText.h"
 #include "text/Utf8Text.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -13,6 +20,47 @@ QString TextOf(const QDate& date) {
     const LunarCalendar::TLunarDayText text = LunarDayTextOf(date);
     if (text.Kind == LunarCalendar::TLunarDayTextKind::None) return QStringLiteral("-");
     return FromUtf8(text.Text);
+}
+
+// A lunar month of the engine, its ROC year and signed month (negative for a leap month), and
+// the last day of a page that falls in it.
+struct MonthOnPage {
+    int32_t Year = 0, Month = 0;
+    int32_t LastDay = 0;
+    bool Holds(int32_t dayNumber) const {
+        const LunarCalendar::TLunarYmd date = LunarCalendar::LunarOfDay(dayNumber);
+        return date.Year == Year && date.Month == Month;
+    }
+};
+
+// The caption that the days of a page call for, worked out a day at a time from the engine's
+// lunar date of each day of the year table: the ROC year of the page, then each lunar month
+// that one of its days falls in, in order, with its year and its length, counted by walking
+// on to the month's last day.
+QString CaptionOfTheDays(int year, int month) {
+    using namespace LunarCalendar;
+    const int rocYear = RocYearOf(year);
+    QString caption = rocYear < 0 ? QStringLiteral("民國前%1年").arg(-rocYear) : QStringLiteral("民國%1年").arg(rocYear);
+    const int32_t first = std::max(DayNumberOf(year, month, 1), kFirstTableDay);
+    const int32_t last = std::min(DayNumberOf(year, month, QDate(year, month, 1).daysInMonth()), kLastTableDay);
+    QList<MonthOnPage> months;
+    for (int32_t day = first; day <= last; ++day) {
+        if (months.isEmpty() || !months.back().Holds(day)) {
+            const TLunarYmd date = LunarOfDay(day);
+            months.append({date.Year, date.Month, day});
+        }
+        months.back().LastDay = day;
+    }
+    for (qsizetype i = 0; i < months.size(); ++i) {
+        const MonthOnPage& lunar = months[i];
+        int32_t end = lunar.LastDay;
+        while (end < kLastTableDay && lunar.Holds(end + 1)) ++end;
+        const int32_t length = LunarOfDay(end).Day;
+        caption += (i == 0 ? QStringLiteral("　") : QStringLiteral("・")) + FromUtf8(YearStemName(lunar.Year)) +
+                   FromUtf8(YearBranchName(lunar.Year)) + QStringLiteral("年") + FromUtf8(LunarMonthName(lunar.Month)) +
+                   (length == 30 ? QStringLiteral("（大）") : QStringLiteral("（小）"));
+    }
+    return caption;
 }
 
 }  // namespace
@@ -150,6 +198,24 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(QString, spoken);
         QCOMPARE(SpokenCalendarDay(date), spoken);
+    }
+
+    // Every page of the year table names the lunar months of its days, no more and no fewer:
+    // a page whose next month begins on a lunar 初一 (August 1913, May 1916, January 1919...)
+    // names none of the month that begins the day after it.
+    void pageCaptionNamesTheMonthsOfItsDays() {
+        QStringList wrongPages;
+        QString first;
+        for (QDate page(1911, 1, 1); page <= QDate(2012, 1, 1); page = page.addMonths(1)) {
+            const QString shown = CalendarPageCaption(page.year(), page.month());
+            const QString due = CaptionOfTheDays(page.year(), page.month());
+            if (shown == due) continue;
+            wrongPages << page.toString(QStringLiteral("yyyy-MM"));
+            if (first.isEmpty()) first = shown + QStringLiteral(" where its days call for ") + due;
+        }
+        QVERIFY2(wrongPages.isEmpty(), qPrintable(QStringLiteral("%1 pages wrong (%2), the first: %3")
+                                                      .arg(wrongPages.size())
+                                                      .arg(wrongPages.join(u' '), first)));
     }
 };
 
