@@ -24,7 +24,7 @@ static_assert(DaysBeforeEachMonth(kCommonYearMonthDays)[13] == 365);
 constexpr int32_t DayNumberOf(int32_t year, int32_t month, int32_t day) {
     namespace chrono = std::chrono;
     const chrono::sys_days date{chrono::year_month_day{chrono::year{year}, chrono::month{static_cast<unsigned>(month)},
-                                                      chrono::day{static_cast<unsigned>(day)}}};
+                                                       chrono::day{static_cast<unsigned>(day)}}};
     return static_cast<int32_t>((date - Platform::kDayZero).count());
 }
 static_assert(DayNumberOf(1899, 12, 30) == 0 && DayNumberOf(1900, 1, 1) == 2 && DayNumberOf(1912, 2, 18) == 4432);

@@ -79,8 +79,7 @@ struct TLunarDayNames {
 constexpr TLunarDayNames LunarDayNamesOf(int32_t dayNumber) {
     TLunarDayNames names{LunarOfDay(dayNumber), {}, SolarTermOfDay(dayNumber)};
     const TLunarYmd& date = names.Date;
-    if (date.Month == 12 && date.Day == LunarYearRecord(date.Year).LunarMonthDays[12])
-        names.Festival = kNewYearsEve;
+    if (date.Month == 12 && date.Day == LunarYearRecord(date.Year).LunarMonthDays[12]) names.Festival = kNewYearsEve;
     for (const TLunarFestival& festival : kLunarFestivals)
         if (festival.Month == date.Month && festival.Day == date.Day) names.Festival = festival.Name;
     return names;

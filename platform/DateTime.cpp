@@ -32,8 +32,7 @@ void DecodeDate(TDateTime value, uint16_t& yearOut, uint16_t& monthOut, uint16_t
 bool TryEncodeDate(int32_t yearIn, int32_t monthIn, int32_t dayIn, TDateTime& value) {
     if (yearIn < kMinEncodableYear || yearIn > kMaxEncodableYear) return false;
     if (monthIn < 1 || monthIn > 12 || dayIn < 1 || dayIn > 31) return false;
-    const year_month_day ymd{year{yearIn}, month{static_cast<unsigned>(monthIn)},
-                             day{static_cast<unsigned>(dayIn)}};
+    const year_month_day ymd{year{yearIn}, month{static_cast<unsigned>(monthIn)}, day{static_cast<unsigned>(dayIn)}};
     if (!ymd.ok()) return false;
     value = static_cast<TDateTime>((sys_days{ymd} - kDayZero).count());
     return true;

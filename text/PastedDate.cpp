@@ -31,7 +31,7 @@ QDate InChinese(const QString& text) {
     if (!match.hasMatch()) return {};
     int year = match.captured(3).toInt();
     if (match.hasCaptured(1)) {
-        if (year == 0) return {};  // the ROC has no year 0
+        if (year == 0) return {};                                                    // the ROC has no year 0
         year = LunarCalendar::GregorianYearOf(match.hasCaptured(2) ? -year : year);  // 民國前: before year 1
     }
     return QDate(year, match.captured(4).toInt(), match.captured(5).toInt());

@@ -40,7 +40,8 @@ struct MonthOnPage {
 QString CaptionOfTheDays(int year, int month) {
     using namespace LunarCalendar;
     const int rocYear = RocYearOf(year);
-    QString caption = rocYear < 0 ? QStringLiteral("民國前%1年").arg(-rocYear) : QStringLiteral("民國%1年").arg(rocYear);
+    QString caption =
+        rocYear < 0 ? QStringLiteral("民國前%1年").arg(-rocYear) : QStringLiteral("民國%1年").arg(rocYear);
     const int32_t first = std::max(DayNumberOf(year, month, 1), kFirstTableDay);
     const int32_t last = std::min(DayNumberOf(year, month, QDate(year, month, 1).daysInMonth()), kLastTableDay);
     QList<MonthOnPage> months;
@@ -186,7 +187,8 @@ private slots:
     void spokenDay_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("solar term on the first of a month") << QDate(2001, 6, 21) << "2001年6月21日 星期四，農曆五月初一，夏至";
+        QTest::newRow("solar term on the first of a month")
+            << QDate(2001, 6, 21) << "2001年6月21日 星期四，農曆五月初一，夏至";
         QTest::newRow("the day after it") << QDate(2001, 6, 22) << "2001年6月22日 星期五，農曆五月初二";
         QTest::newRow("first of a month") << QDate(2001, 7, 21) << "2001年7月21日 星期六，農曆六月初一";
         QTest::newRow("leap month") << QDate(2001, 6, 1) << "2001年6月1日 星期五，農曆閏四月初十";

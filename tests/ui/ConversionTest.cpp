@@ -3,16 +3,16 @@
 #include "FormFixture.h"
 
 #include "ui/Application.h"
-#include "ui/QtTranslations.h"
 #include "ui/picker/DateTimePicker.h"
+#include "ui/QtTranslations.h"
 #include "ui/window/Unit1.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,9 +30,7 @@ const QString kLunarMonthRange = QStringLiteral("農曆月份超出範圍!");
 // 11:39:29.940, the time of day the picker starts with.
 constexpr double kStartTimeOfDay = (11 * 3600 + 39 * 60 + 29.94) / 86400;
 
-QString NotAnInteger(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
-}
+QString NotAnInteger(const QString& text) { return QStringLiteral("'%1' is not a valid integer value.").arg(text); }
 
 constexpr double kOneMillisecond = 1.0 / 86'400'000;
 
@@ -99,6 +97,7 @@ private slots:
     void cleanup() { form.Close(); }
 
     void toLunar_data() {
+        // clang-format off
         QTest::addColumn<QDate>("before");  // converted first, so that its marks are there
         QTest::addColumn<QDate>("date");    // null: the picker as at start
         QTest::addColumn<QString>("year");
@@ -122,6 +121,7 @@ private slots:
             << "豬" << false;
         QTest::newRow("last day of 2011") << QDate() << QDate(2011, 12, 31) << "100" << "12" << "7"
                                           << "辛卯" << "十二月" << "初七" << "兔" << false;
+        // clang-format on
     }
 
     void toLunar() {
@@ -161,6 +161,7 @@ private slots:
     }
 
     void toGregorian_data() {
+        // clang-format off
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -172,6 +173,7 @@ private slots:
                                                           << QDate(2001, 5, 2);
         QTest::newRow("last record, into 2012") << "100" << "12" << "29" << false << QDate(2012, 1, 22);
         QTest::newRow("lunar year before 1") << "-1" << "11" << "13" << false << QDate(1912, 1, 1);
+        // clang-format on
     }
 
     // Only the picker changes: the edits keep the typed text, names and box stay as they were.
@@ -219,6 +221,7 @@ private slots:
     }
 
     void integerTexts_data() {
+        // clang-format off
         QTest::addColumn<QString>("yearText");
         QTest::addColumn<QString>("monthText");
         QTest::addColumn<QString>("message");  // empty: accepted as the year 91
@@ -240,6 +243,7 @@ private slots:
         QTest::newRow("month refused after year") << "91" << "abc" << NotAnInteger("abc");
         QTest::newRow("markup") << "<b>x</b>" << "8" << NotAnInteger("<b>x</b>");
         QTest::newRow("markup of a character") << "&lt;9" << "8" << NotAnInteger("&lt;9");
+        // clang-format on
     }
 
     void integerTexts() {
@@ -261,6 +265,7 @@ private slots:
     }
 
     void lunarDateRefused_data() {
+        // clang-format off
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -271,6 +276,7 @@ private slots:
         QTest::newRow("month 14") << "91" << "14" << "1" << kLunarMonthRange;
         QTest::newRow("date before 1 January") << "1" << "1" << "-48"
                                                << QStringLiteral("Invalid argument to date encode.");
+        // clang-format on
     }
 
     void lunarDateRefused() {
@@ -285,6 +291,7 @@ private slots:
 
     // A text pasted into the year edit, at the caret behind the edit's own text `before`.
     void pastedYear_data() {
+        // clang-format off
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("pasted");
@@ -303,6 +310,7 @@ private slots:
         const QString lines = QStringLiteral("9 ").repeated(20'000);
         QTest::newRow("40,000 characters in short words") << "" << 0 << lines << lines << 40'000
                                                            << NotAnInteger(lines);
+        // clang-format on
     }
 
     void pastedYear() {
@@ -328,6 +336,7 @@ private slots:
     // Qt's own texts follow the user's language: the box's button among them. Hong Kong and
     // Macau, which Qt does not translate for, take Taiwan's Traditional Chinese.
     void okButtonInTheUsersLanguage_data() {
+        // clang-format off
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("ok");
         QTest::newRow("zh_TW") << "zh_TW" << "確定";
@@ -336,6 +345,7 @@ private slots:
         QTest::newRow("zh_CN") << "zh_CN" << "确定";
         QTest::newRow("en_US") << "en_US" << "OK";
         QTest::newRow("C") << "C" << "OK";
+        // clang-format on
     }
 
     void okButtonInTheUsersLanguage() {
@@ -352,11 +362,13 @@ private slots:
 
     // The box's title is the application's, which Qt takes from the executable's file name.
     void boxTitleFromTheExecutable_data() {
+        // clang-format off
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("title");
         QTest::newRow("lunarconv") << "lunarconv" << "lunarconv";
         QTest::newRow("LunarConv.bin") << "LunarConv.bin" << "Lunarconv";
         QTest::newRow("lunarconv.bin") << "lunarconv.bin" << "lunarconv";
+        // clang-format on
     }
 
     void boxTitleFromTheExecutable() {

@@ -164,7 +164,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return form->verticalScrollBar()->isVisible() == vertical; }));
         form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
         form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
-        for (QWidget* control : {static_cast<QWidget*>(form->btnToGregorian), static_cast<QWidget*>(form->lblHoroscope)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(form->btnToGregorian), static_cast<QWidget*>(form->lblHoroscope)}) {
             const QRect shown(control->mapTo(form->viewport(), QPoint(0, 0)), control->size());
             QVERIFY2(form->viewport()->rect().contains(shown), qPrintable(control->objectName()));
         }
@@ -285,8 +286,7 @@ private slots:
         QVERIFY(!form->chkLeapMonth->isChecked());
         QVERIFY(!form->chkLeapMonth->isTristate());
         for (QPushButton* button : {form->btnToLunar, form->btnToGregorian}) QVERIFY(!button->isDefault());
-        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay})
-            QVERIFY(!edit->isReadOnly());
+        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay}) QVERIFY(!edit->isReadOnly());
     }
 
     void tabOrder() {
@@ -378,6 +378,7 @@ private slots:
 
     // Each edit and the picker is named by its label, each button and the box by its text.
     void accessibleNames_data() {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("year") << "edLunarYear" << "年";
@@ -390,6 +391,7 @@ private slots:
         // An empty result label says nothing, rather than the group's title.
         for (const char* label : {"lblYearName", "lblMonthName", "lblDayName", "lblHoroscope"})
             QTest::newRow(label) << label << "";
+        // clang-format on
     }
 
     void accessibleNames() {
@@ -432,6 +434,7 @@ private slots:
 
     // The results can be selected with the mouse and copied with Ctrl+C or the context menu.
     void resultLabelsCopy_data() {
+        // clang-format off
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("byMenu");
@@ -447,6 +450,7 @@ private slots:
         QTest::addRow("午 of 壬午 Ctrl+C") << "lblYearName" << "午" << false << 1 << 1;
         QTest::addRow("午 of 壬午 menu") << "lblYearName" << "午" << true << 1 << 1;
         QTest::addRow("壬 of 壬午 menu") << "lblYearName" << "壬" << true << 0 << 1;
+        // clang-format on
     }
 
     void resultLabelsCopy() {

@@ -11,13 +11,13 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
-#include <QHelpEvent>
-#include <QTest>
 
 class LunarMonthCalendarTest : public QObject {
     Q_OBJECT

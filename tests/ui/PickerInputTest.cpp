@@ -48,7 +48,18 @@ QWidget* CalendarPopup(TDateTimePicker* picker) {
 }
 
 // The ways a person selects in the picker before typing a whole date.
-enum class Selecting : std::uint8_t { FirstField, SecondField, LastField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
+enum class Selecting : std::uint8_t {
+    FirstField,
+    SecondField,
+    LastField,
+    Nothing,
+    CtrlA,
+    TripleClick,
+    EndShiftHome,
+    HomeShiftEnd,
+    Drag,
+    CtrlABackspace
+};
 
 constexpr struct {
     Selecting way;
@@ -572,9 +583,8 @@ private slots:
             << QStringList{"2/9/10",    "20/9/10",   "200/9/10", "2001/9/10", "2001/9/10",
                            "2001/6/10", "2001/6/10", "2001/6/2", "2001/6/21"}
             << QDate(2001, 6, 21);
-        QTest::newRow("a commit a key, the day selected")
-            << int(Selecting::LastField) << QStringList{"2", "5"} << QStringList{"2002/9/2", "2002/9/25"}
-            << QDate(2002, 9, 25);
+        QTest::newRow("a commit a key, the day selected") << int(Selecting::LastField) << QStringList{"2", "5"}
+                                                          << QStringList{"2002/9/2", "2002/9/25"} << QDate(2002, 9, 25);
         QTest::newRow("full-width, all selected")
             << int(Selecting::CtrlA) << fullWidth
             << QStringList{"1",      "19",       "199",      "1999/",     "1999/",
@@ -582,11 +592,11 @@ private slots:
             << QDate(1999, 12, 31);
         QTest::newRow("full-width, the year selected")
             << int(Selecting::FirstField) << fullWidth
-            << QStringList{"1/9/10",     "19/9/10",    "199/9/10",   "1999/9/10",  "1999/9/10",
+            << QStringList{"1/9/10",    "19/9/10",    "199/9/10",   "1999/9/10", "1999/9/10",
                            "1999/1/10", "1999/12/10", "1999/12/10", "1999/12/3", "1999/12/31"}
             << QDate(1999, 12, 31);
-        QTest::newRow("a whole date at once")
-            << int(Selecting::CtrlA) << QStringList{"２００１－６－２１"} << QStringList{"2001/6/21"} << QDate(2001, 6, 21);
+        QTest::newRow("a whole date at once") << int(Selecting::CtrlA) << QStringList{"２００１－６－２１"}
+                                              << QStringList{"2001/6/21"} << QDate(2001, 6, 21);
         QTest::newRow("Zhuyin composed, then committed")
             << int(Selecting::CtrlA) << QStringList{"(ㄅ)", "(ㄅㄥ)", "甭"} << QStringList{start, start, start} << held;
         QTest::newRow("composed and given up")
@@ -609,9 +619,10 @@ private slots:
             QInputMethodEvent event(composing ? commit.mid(1, commit.size() - 2) : QString(), {});
             if (!composing) event.setCommitString(commit);
             QApplication::sendEvent(QGuiApplication::focusObject(), &event);
-            QVERIFY2(picker->text() == shown[i], qPrintable(QStringLiteral("after the commit %1 of \"%2\": \"%3\"")
-                                                                .arg(i + 1)
-                                                                .arg(commit, picker->text())));
+            QVERIFY2(
+                picker->text() == shown[i],
+                qPrintable(
+                    QStringLiteral("after the commit %1 of \"%2\": \"%3\"").arg(i + 1).arg(commit, picker->text())));
         }
         QCOMPARE(picker->date(), date);
         Press(Qt::Key_Tab);
@@ -623,6 +634,7 @@ private slots:
     // committed by an input method) are shown and read as their ASCII digits; a text that is
     // still no integer keeps its message, naming the edit's text as shown.
     void fullWidthLunarDate_data() {
+        // clang-format off
         QTest::addColumn<bool>("committed");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("shown");  // the year edit's text
@@ -631,6 +643,7 @@ private slots:
         QTest::newRow("committed") << true << "８９" << "89" << QDate(2000, 2, 29);
         QTest::newRow("ideographic space before") << true << "\u3000８９" << " 89" << QDate(2000, 2, 29);
         QTest::newRow("a full-width letter after") << true << "８９ａ" << "89a" << QDate();
+        // clang-format on
     }
 
     void fullWidthLunarDate() {

@@ -6,8 +6,8 @@
 #include "FormFixture.h"
 #include "SpokenLines.h"
 
-#include "ui/Application.h"
 #include "ui/accessibility/PickerSpeech.h"
+#include "ui/Application.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
 
@@ -78,6 +78,7 @@ private slots:
     }
 
     void toGregorianSpeaksTheDateAndWeekday_data() {
+        // clang-format off
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -87,6 +88,7 @@ private slots:
         QTest::newRow("leap month") << "90" << "4" << "10" << true << "西曆 2001年6月1日 星期五";
         QTest::newRow("ROC year -1") << "-1" << "11" << "13" << false << "西曆 1912年1月1日 星期一";
         QTest::newRow("last of the table") << "100" << "12" << "29" << false << "西曆 2012年1月22日 星期日";
+        // clang-format on
     }
 
     void toGregorianSpeaksTheDateAndWeekday() {
@@ -157,6 +159,7 @@ private slots:
     // Tabbing into an edit holding 90 must read 90, not 9: one run of no attributes over
     // the whole text, at every offset.
     void editsReportOneAttributeRun_data() {
+        // clang-format off
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
@@ -164,6 +167,7 @@ private slots:
         QTest::newRow("年 -1") << "edLunarYear" << "-1" << "年";
         QTest::newRow("月 12") << "edLunarMonth" << "12" << "月";
         QTest::newRow("日 empty") << "edLunarDay" << "" << "日";
+        // clang-format on
     }
 
     void editsReportOneAttributeRun() {

@@ -9,12 +9,12 @@
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 class WheelFocusTest : public QObject {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include "calendar/LunarNameTables.h"
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
+#include "text/SpokenText.h"
+#include "text/Utf8Text.h"
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
 #include "ui/accessibility/PickerSpeech.h"
-#include "text/SpokenText.h"
-#include "text/Utf8Text.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/window/CopyableLabel.h"
@@ -171,7 +171,8 @@ void TForm1::AddDesktopKeys() {
     // scheme has none. Esc is left alone: it closes nothing in a main window.
     QList<QKeySequence> keys =
         QKeySequence::keyBindings(QKeySequence::Quit) + QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key : {QKeySequence(Qt::ControlModifier | Qt::Key_Q), QKeySequence(Qt::ControlModifier | Qt::Key_W)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::ControlModifier | Qt::Key_Q), QKeySequence(Qt::ControlModifier | Qt::Key_W)})
         if (!keys.contains(key)) keys += key;
     auto* shortcut = new QShortcut(this);
     shortcut->setKeys(keys);
