@@ -106,8 +106,8 @@ public:
         if (const auto id = cells_.value(index)) return QAccessible::accessibleInterface(id);
         // Qt's accessibility cache owns the cell from here and deletes it with its id.
         auto* cell = new TDayCellAccessible(View(), row, column);
-        const QAccessible::Id id =
-            QAccessible::registerAccessibleInterface(cell);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);
         cells_.insert(index, id);
         return QAccessible::accessibleInterface(id);
     }
