@@ -1,7 +1,7 @@
 #include "AgreementCheck.h"
 
-#include "IcuChineseCalendar.h"
 #include "calendar/LunarCalendar.h"
+#include "IcuChineseCalendar.h"
 #include "platform/Exceptions.h"
 
 #include <cstdio>
@@ -37,8 +37,8 @@ void CompareGregorianToLunar(TIcuChineseCalendar& icu) {
             if (runLength++ == 0) {
                 runStart = day;
                 if (++runs <= kShownRuns)
-                    std::fprintf(stderr, "  engine %d/%d/%d, ICU %d/%d/%d on ", engine.Year, engine.Month,
-                                 engine.Day, other.Year, other.Month, other.Day);
+                    std::fprintf(stderr, "  engine %d/%d/%d, ICU %d/%d/%d on ", engine.Year, engine.Month, engine.Day,
+                                 other.Year, other.Month, other.Day);
             }
         }
         if ((same || day == days.back()) && runLength > 0) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kMillisecondsPerDay = 86400000.0;
 constexpr double kUtcOffset = 8 * 3600000.0;  // UTC+8, where the calendar's days are civil days
-constexpr double kUnixEpochDay = 25569;        // 1 January 1970 as a TDateTime
+constexpr double kUnixEpochDay = 25569;       // 1 January 1970 as a TDateTime
 
 // ICU counts Chinese years from 2637 BCE: its extended year is the Gregorian year + 2637.
 constexpr int32_t kExtendedYearOffset = 2637;

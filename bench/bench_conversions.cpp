@@ -1,9 +1,9 @@
 // The engine's two conversions against ICU's Chinese calendar: per call on a spread of
 // dates, and over the whole range (every day of 1912..2011, every lunar date of the table).
 #include "AgreementCheck.h"
+#include "calendar/LunarCalendar.h"
 #include "IcuChineseCalendar.h"
 #include "LunarDates.h"
-#include "calendar/LunarCalendar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calendar/MonthDays.h"
+#include "platform/DateTime.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,18 +17,15 @@ constexpr bool IsGregorianLeapYear(int32_t year) { return (year % 4 == 0) & ((ye
 constexpr int32_t DaysOfGregorianYear(int32_t year) { return IsGregorianLeapYear(year) ? 366 : 365; }
 
 inline constexpr TMonthDays kCommonYearMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-inline constexpr TDaysBeforeMonth kCommonYearDaysBeforeMonth = DaysBeforeEachMonth(kCommonYearMonthDays);
-static_assert(kCommonYearDaysBeforeMonth[13] == 365);
+static_assert(DaysBeforeEachMonth(kCommonYearMonthDays)[13] == 365);
 
 // The day number of a valid Gregorian date: days since 30 December 1899, the whole part of
 // the date value (Platform::TDateTime) of that day.
 constexpr int32_t DayNumberOf(int32_t year, int32_t month, int32_t day) {
     namespace chrono = std::chrono;
     const chrono::sys_days date{chrono::year_month_day{chrono::year{year}, chrono::month{static_cast<unsigned>(month)},
-                                                      chrono::day{static_cast<unsigned>(day)}}};
-    const chrono::sys_days epoch{chrono::year{1899} / chrono::December / 30};
-    return static_cast<int32_t>((date - epoch).count());
+                                                       chrono::day{static_cast<unsigned>(day)}}};
+    return static_cast<int32_t>((date - Platform::kDayZero).count());
 }
 static_assert(DayNumberOf(1899, 12, 30) == 0 && DayNumberOf(1900, 1, 1) == 2 && DayNumberOf(1912, 2, 18) == 4432);
 

@@ -83,17 +83,17 @@ constexpr int64_t DayOfLunar(const TLunarYmd& date) {
 }
 
 // Known conversions, one for each way of counting.
-static_assert(LunarOfGregorian(1912, 2, 18) == TLunarYmd{1, 1, 1});       // the first new year of an ROC year
-static_assert(LunarOfGregorian(1912, 1, 1) == TLunarYmd{-1, 11, 13});     // before it: the year of 1911
-static_assert(LunarOfGregorian(2011, 1, 1) == TLunarYmd{99, 11, 27});     // before the new year of 2011
-static_assert(LunarOfGregorian(1984, 11, 23) == TLunarYmd{73, -10, 1});   // the leap month after month 10
-static_assert(LunarOfGregorian(1984, 12, 22) == TLunarYmd{73, 11, 1});    // the month after it
-static_assert(LunarOfGregorian(2011, 12, 31) == TLunarYmd{100, 12, 7});   // the last day of 2011
-static_assert(DayOfLunar({3, -5, 1}) == DayNumberOf(1914, 6, 23));        // a 30-day leap month after month 5
-static_assert(DayOfLunar({3, 6, 1}) == DayNumberOf(1914, 7, 23));         // the month after it
-static_assert(DayOfLunar({3, -3, 1}) == DayNumberOf(1914, 4, 25));        // leap flag on another month
-static_assert(DayOfLunar({1, 13, 1}) == DayNumberOf(1913, 2, 6));         // month 13: the next new year
-static_assert(DayOfLunar({100, 12, 29}) == DayNumberOf(2012, 1, 22));     // the last day of the table
+static_assert(LunarOfGregorian(1912, 2, 18) == TLunarYmd{1, 1, 1});      // the first new year of an ROC year
+static_assert(LunarOfGregorian(1912, 1, 1) == TLunarYmd{-1, 11, 13});    // before it: the year of 1911
+static_assert(LunarOfGregorian(2011, 1, 1) == TLunarYmd{99, 11, 27});    // before the new year of 2011
+static_assert(LunarOfGregorian(1984, 11, 23) == TLunarYmd{73, -10, 1});  // the leap month after month 10
+static_assert(LunarOfGregorian(1984, 12, 22) == TLunarYmd{73, 11, 1});   // the month after it
+static_assert(LunarOfGregorian(2011, 12, 31) == TLunarYmd{100, 12, 7});  // the last day of 2011
+static_assert(DayOfLunar({3, -5, 1}) == DayNumberOf(1914, 6, 23));       // a 30-day leap month after month 5
+static_assert(DayOfLunar({3, 6, 1}) == DayNumberOf(1914, 7, 23));        // the month after it
+static_assert(DayOfLunar({3, -3, 1}) == DayNumberOf(1914, 4, 25));       // leap flag on another month
+static_assert(DayOfLunar({1, 13, 1}) == DayNumberOf(1913, 2, 6));        // month 13: the next new year
+static_assert(DayOfLunar({100, 12, 29}) == DayNumberOf(2012, 1, 22));    // the last day of the table
 static_assert(kFirstTableDay == DayNumberOf(1911, 1, 30) && kLastTableDay == DayNumberOf(2012, 1, 22));
 
 }  // namespace LunarCalendar

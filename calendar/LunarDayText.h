@@ -1,7 +1,8 @@
 // What a month calendar writes under a day's number: the festival that falls on the day,
 // else its solar term, else the name of the lunar month on its first day, else the lunar
-// day. The caption of the page names the months whose first day a term or festival hides. Counted through
-// the state-free core: nothing here reads or writes the working state.
+// day; and the lunar months that a page of Gregorian days touches, each with its length,
+// which the page's caption names. Counted through the state-free core: nothing here reads
+// or writes the working state.
 #pragma once
 
 #include "calendar/GregorianCalendar.h"
@@ -78,8 +79,7 @@ struct TLunarDayNames {
 constexpr TLunarDayNames LunarDayNamesOf(int32_t dayNumber) {
     TLunarDayNames names{LunarOfDay(dayNumber), {}, SolarTermOfDay(dayNumber)};
     const TLunarYmd& date = names.Date;
-    if (date.Month == 12 && date.Day == LunarYearRecord(date.Year).LunarMonthDays[12])
-        names.Festival = kNewYearsEve;
+    if (date.Month == 12 && date.Day == LunarYearRecord(date.Year).LunarMonthDays[12]) names.Festival = kNewYearsEve;
     for (const TLunarFestival& festival : kLunarFestivals)
         if (festival.Month == date.Month && festival.Day == date.Day) names.Festival = festival.Name;
     return names;

@@ -12,9 +12,7 @@ constexpr int32_t RocYearOf(int32_t gregorianYear) {
 
 constexpr int32_t GregorianYearOf(int32_t rocYear) { return rocYear > 0 ? rocYear + 1911 : rocYear + 1912; }
 
-constexpr int32_t PreviousRocYear(int32_t rocYear) { return rocYear == 1 ? -1 : rocYear - 1; }
-
 static_assert(RocYearOf(1912) == 1 && RocYearOf(1911) == -1 && GregorianYearOf(-1) == 1911);
-static_assert(GregorianYearOf(RocYearOf(2011)) == 2011 && PreviousRocYear(1) == -1);
+static_assert(GregorianYearOf(RocYearOf(2011)) == 2011 && GregorianYearOf(1) == 1912);
 
 }  // namespace LunarCalendar

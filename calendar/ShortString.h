@@ -29,9 +29,7 @@ public:
     std::string Str() const { return std::string(View()); }
     constexpr bool Empty() const { return length_ == 0; }
 
-    friend constexpr bool operator==(const TShortString& a, const TShortString& b) {
-        return a.View() == b.View();
-    }
+    friend constexpr bool operator==(const TShortString& a, const TShortString& b) { return a.View() == b.View(); }
     friend constexpr bool operator==(const TShortString& a, std::string_view b) { return a.View() == b; }
 
 private:

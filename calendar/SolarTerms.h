@@ -52,11 +52,11 @@ constexpr std::string_view SolarTermOfDay(int32_t dayNumber) {
     // Days outside the table's years have no term; checked first, so that no day number,
     // however far, overflows the date arithmetic below.
     constexpr int32_t firstDay = DayNumberOf(kFirstSolarTermYear, 1, 1);
-    constexpr int32_t lastDay = DayNumberOf(kFirstSolarTermYear + static_cast<int32_t>(kSolarTermDays.size()) - 1, 12, 31);
+    constexpr int32_t lastDay =
+        DayNumberOf(kFirstSolarTermYear + static_cast<int32_t>(kSolarTermDays.size()) - 1, 12, 31);
     if (dayNumber < firstDay || dayNumber > lastDay) return {};
     namespace chrono = std::chrono;
-    const chrono::sys_days epoch{chrono::year{1899} / chrono::December / 30};
-    const chrono::year_month_day date{epoch + chrono::days{dayNumber}};
+    const chrono::year_month_day date{Platform::kDayZero + chrono::days{dayNumber}};
     return SolarTermOn(static_cast<int32_t>(date.year()), static_cast<int32_t>(static_cast<unsigned>(date.month())),
                        static_cast<int32_t>(static_cast<unsigned>(date.day())));
 }

@@ -1,9 +1,9 @@
 #include "cli/DateStream.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -37,7 +37,8 @@ TDateStream::TDateStream(const TOptions& options, TOutput& out, TOutput& errors)
         int number = 0;
         const std::string& column = *options.Column;
         const auto [end, error] = std::from_chars(column.data(), column.data() + column.size(), number);
-        if (error == std::errc() && end == column.data() + column.size()) column_ = static_cast<std::size_t>(number - 1);
+        if (error == std::errc() && end == column.data() + column.size())
+            column_ = static_cast<std::size_t>(number - 1);
     }
 }
 
@@ -107,7 +108,8 @@ void TDateStream::OnRecord(const TRecord& record) {
     } else if (record.Problem == TRecordProblem::UnterminatedQuote) {
         error = "引號沒有結束：這一列的欄位一直讀到了輸入的結尾";
     } else if (column_ >= record.Fields.size()) {
-        message_ = "這一列只有" + std::to_string(record.Fields.size()) + "欄，沒有第" + std::to_string(column_ + 1) + "欄";
+        message_ =
+            "這一列只有" + std::to_string(record.Fields.size()) + "欄，沒有第" + std::to_string(column_ + 1) + "欄";
         error = message_;
     } else {
         input = record.Fields[column_];
@@ -121,8 +123,9 @@ void TDateStream::OnRecord(const TRecord& record) {
 bool TDateStream::ConvertInput(int fd, const std::string& name) {
     inputName_ = name.empty() ? std::string() : name + ": ";
     headerPending_ = options_.Header && fieldsRead_;
-    TRecordReader reader(options_.CsvInput ? TRecordFormat::Csv : options_.Column ? TRecordFormat::Tsv
-                                                                                  : TRecordFormat::Lines,
+    TRecordReader reader(options_.CsvInput ? TRecordFormat::Csv
+                         : options_.Column ? TRecordFormat::Tsv
+                                           : TRecordFormat::Lines,
                          kMaxRecordBytes);
     const TRecordReader::TSink sink = [this](const TRecord& record) { OnRecord(record); };
     for (;;) {
@@ -133,8 +136,8 @@ bool TDateStream::ConvertInput(int fd, const std::string& name) {
         if (count < 0) {
             if (errno == EINTR) continue;
             const std::string reason = std::strerror(errno);
-            errors_.Buffer() += "lunarconv-cli: " + (name.empty() ? std::string("standard input") : name) + ": " +
-                                reason + "\n";
+            errors_.Buffer() +=
+                "lunarconv-cli: " + (name.empty() ? std::string("standard input") : name) + ": " + reason + "\n";
             return false;
         }
         if (count == 0) break;

@@ -39,13 +39,13 @@ private:
     TOutput& out_;
     TOutput& errors_;
     TDateConverter converter_;
-    bool fieldsRead_;           // rows have fields (--csv or --column)
-    std::size_t column_ = 0;    // the date's field, from 0
+    bool fieldsRead_;         // rows have fields (--csv or --column)
+    std::size_t column_ = 0;  // the date's field, from 0
     bool headerPending_ = false;
     bool headerWritten_ = false;
     bool columnMissing_ = false;
     bool anyRowFailed_ = false;
-    std::string inputName_;     // for messages: "" or "FILE: "
-    std::string message_;       // reused for messages of the reader's own
+    std::string inputName_;  // for messages: "" or "FILE: "
+    std::string message_;    // reused for messages of the reader's own
     std::vector<char> chunk_;
 };

@@ -67,11 +67,16 @@ void EndLine(std::string& out) {
 std::string_view KindName(LunarCalendar::TLunarDayTextKind kind) {
     using LunarCalendar::TLunarDayTextKind;
     switch (kind) {
-        case TLunarDayTextKind::Festival: return "festival";
-        case TLunarDayTextKind::SolarTerm: return "solar_term";
-        case TLunarDayTextKind::MonthName: return "month";
-        case TLunarDayTextKind::Day: return "day";
-        case TLunarDayTextKind::None: break;
+        case TLunarDayTextKind::Festival:
+            return "festival";
+        case TLunarDayTextKind::SolarTerm:
+            return "solar_term";
+        case TLunarDayTextKind::MonthName:
+            return "month";
+        case TLunarDayTextKind::Day:
+            return "day";
+        case TLunarDayTextKind::None:
+            break;
     }
     return {};
 }
@@ -84,9 +89,12 @@ int DisplayWidth(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length = 1;
         char32_t code = lead;
-        if (lead >= 0xF0) length = 4, code = lead & 0x07u;
-        else if (lead >= 0xE0) length = 3, code = lead & 0x0Fu;
-        else if (lead >= 0xC0) length = 2, code = lead & 0x1Fu;
+        if (lead >= 0xF0)
+            length = 4, code = lead & 0x07u;
+        else if (lead >= 0xE0)
+            length = 3, code = lead & 0x0Fu;
+        else if (lead >= 0xC0)
+            length = 2, code = lead & 0x1Fu;
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
         i += length;
@@ -156,8 +164,9 @@ std::string MonthGridJson(int year, int month, bool mondayFirst) {
         AppendJsonString(out, kWeekdayNames[static_cast<std::size_t>(cell.Date.dayOfWeek())]);
         out += ",\"week\":" + std::to_string(cell.Week) + ",\"column\":" + std::to_string(cell.Column);
         if (cell.Text.Kind == LunarCalendar::TLunarDayTextKind::None) {
-            out += ",\"text\":null,\"kind\":null,\"roc_year\":null,\"lunar_month\":null,\"leap\":null,"
-                   "\"lunar_day\":null,\"solar_term\":null,\"festival\":null}";
+            out +=
+                ",\"text\":null,\"kind\":null,\"roc_year\":null,\"lunar_month\":null,\"leap\":null,"
+                "\"lunar_day\":null,\"solar_term\":null,\"festival\":null}";
             continue;
         }
         const TConvertedDate day =
@@ -166,11 +175,12 @@ std::string MonthGridJson(int year, int month, bool mondayFirst) {
         AppendJsonString(out, cell.Text.Text);
         out += ",\"kind\":\"";
         out.append(KindName(cell.Text.Kind));
-        out += "\",\"roc_year\":" + std::to_string(day.Lunar.Year) + ",\"lunar_month\":" +
-               std::to_string(day.Lunar.Month) + ",\"leap\":" + (day.Lunar.IsLeapMonth ? "true" : "false") +
+        out += "\",\"roc_year\":" + std::to_string(day.Lunar.Year) +
+               ",\"lunar_month\":" + std::to_string(day.Lunar.Month) +
+               ",\"leap\":" + (day.Lunar.IsLeapMonth ? "true" : "false") +
                ",\"lunar_day\":" + std::to_string(day.Lunar.Day);
-        for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"solar_term", day.SolarTerm},
-                                         {"festival", day.Festival}}) {
+        for (const auto& [key, value] :
+             {std::pair<std::string_view, std::string_view>{"solar_term", day.SolarTerm}, {"festival", day.Festival}}) {
             out += ",\"";
             out.append(key);
             out += "\":";

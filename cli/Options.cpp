@@ -88,8 +88,10 @@ TParsedOptions ParseOptions(std::span<const char* const> arguments) {
     }
     if (json && spoken) return fail("--json and --spoken do not go together");
     options.CsvInput = csv;
-    options.Format = json ? TOutputFormat::Json : spoken ? TOutputFormat::Spoken : csv ? TOutputFormat::Csv
-                                                                                       : TOutputFormat::Tsv;
+    options.Format = json     ? TOutputFormat::Json
+                     : spoken ? TOutputFormat::Spoken
+                     : csv    ? TOutputFormat::Csv
+                              : TOutputFormat::Tsv;
     if (options.Column && !WholeNumber(*options.Column)) options.Header = true;  // a column by name
     if (options.Column) {
         const std::optional<int> number = WholeNumber(*options.Column);
@@ -103,7 +105,8 @@ TParsedOptions ParseOptions(std::span<const char* const> arguments) {
     } else if (options.MondayFirst) {
         return fail("--monday goes with --month");
     }
-    if (!options.Dates.empty() && options.Column) return fail("--column reads files or standard input, not date arguments");
+    if (!options.Dates.empty() && options.Column)
+        return fail("--column reads files or standard input, not date arguments");
     return parsed;
 }
 

@@ -23,7 +23,7 @@ struct TOptions {
     std::vector<std::string> Dates;                // the date arguments
     bool Month = false;                            // --month YEAR MONTH
     int MonthYear = 0, MonthNumber = 0;
-    bool MondayFirst = false;                      // --monday
+    bool MondayFirst = false;  // --monday
 };
 
 struct TParsedOptions {

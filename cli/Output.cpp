@@ -1,7 +1,7 @@
 #include "cli/Output.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 TOutput::TOutput(int fd) : fd_(fd) { buffer_.reserve(kFlushAt + (std::size_t{64} << 10)); }
 

@@ -29,8 +29,7 @@ std::optional<TQuickDate> QuickDate(std::string_view text, bool numbersAreLunar)
     std::size_t at = 0;
     const bool negative = numbersAreLunar && !text.empty() && text[0] == '-';
     if (negative) ++at;
-    const std::optional<int32_t> year =
-        numbersAreLunar ? Digits(text, at, 1, 3) : Digits(text, at, 4, 4);
+    const std::optional<int32_t> year = numbersAreLunar ? Digits(text, at, 1, 3) : Digits(text, at, 4, 4);
     if (!year || at >= text.size() || !IsSeparator(text[at])) return std::nullopt;
     const char separator = text[at++];
     const std::optional<int32_t> month = Digits(text, at, 1, 2);

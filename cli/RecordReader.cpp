@@ -200,7 +200,7 @@ void TRecordReader::EmitCsv(const TSink& sink) {
     const bool unterminated = state_ == TState::Quoted;
     record_.Fields.clear();
     record_.Line = recordLine_;
-    record_.Problem = tooLong_        ? TRecordProblem::TooLong
+    record_.Problem = tooLong_       ? TRecordProblem::TooLong
                       : unterminated ? TRecordProblem::UnterminatedQuote
                                      : TRecordProblem::None;
     if (!tooLong_) {

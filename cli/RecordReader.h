@@ -64,10 +64,10 @@ private:
     std::size_t recordLine_ = 1;   // the line on which the current record began
     std::size_t recordBytes_ = 0;  // input bytes of the current record
     bool tooLong_ = false;
-    bool inRecord_ = false;        // some byte of the current record was read
-    bool pendingCr_ = false;       // a CR was read last, outside quotes (CSV)
+    bool inRecord_ = false;   // some byte of the current record was read
+    bool pendingCr_ = false;  // a CR was read last, outside quotes (CSV)
 
-    std::string text_;                 // the current record's text (Lines, Tsv) or field values (Csv)
+    std::string text_;                    // the current record's text (Lines, Tsv) or field values (Csv)
     std::vector<std::size_t> fieldEnds_;  // Csv: where each field of text_ ends
     TState state_ = TState::FieldStart;
     TRecord record_;

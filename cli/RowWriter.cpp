@@ -106,8 +106,8 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
     AppendJsonString(out, texts.Names.DayName);
     out += ",\"animal\":";
     AppendJsonString(out, texts.Names.Horoscope);
-    for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"solar_term", date.SolarTerm},
-                                     {"festival", date.Festival}}) {
+    for (const auto& [key, value] :
+         {std::pair<std::string_view, std::string_view>{"solar_term", date.SolarTerm}, {"festival", date.Festival}}) {
         out += ",\"";
         out.append(key);
         out += "\":";
@@ -166,9 +166,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
         if (c < 0x20) {
             static constexpr char kHex[] = "0123456789abcdef";
             switch (c) {
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
                 default:
                     out += "\\u00";
                     out += kHex[c >> 4];
@@ -181,13 +187,20 @@ void AppendJsonString(std::string& out, std::string_view text) {
         // overlong forms, surrogates and code points past U+10FFFF.
         std::size_t length = 0;
         unsigned char low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) length = 2;
-        else if (c == 0xE0) length = 3, low = 0xA0;
-        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) length = 3;
-        else if (c == 0xED) length = 3, high = 0x9F;
-        else if (c == 0xF0) length = 4, low = 0x90;
-        else if (c >= 0xF1 && c <= 0xF3) length = 4;
-        else if (c == 0xF4) length = 4, high = 0x8F;
+        if (c >= 0xC2 && c <= 0xDF)
+            length = 2;
+        else if (c == 0xE0)
+            length = 3, low = 0xA0;
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+            length = 3;
+        else if (c == 0xED)
+            length = 3, high = 0x9F;
+        else if (c == 0xF0)
+            length = 4, low = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3)
+            length = 4;
+        else if (c == 0xF4)
+            length = 4, high = 0x8F;
         bool valid = length > 0 && i + length <= size && bytes[i + 1] >= low && bytes[i + 1] <= high;
         for (std::size_t k = 2; valid && k < length; ++k) valid = bytes[i + k] >= 0x80 && bytes[i + k] <= 0xBF;
         if (valid) {
@@ -227,8 +240,12 @@ void AppendHeader(std::string& out, TOutputFormat format, std::span<const std::s
 
 void AppendRow(std::string& out, TOutputFormat format, const TOutputRow& row) {
     switch (format) {
-        case TOutputFormat::Json: AppendJsonRow(out, row); return;
-        case TOutputFormat::Spoken: AppendSpokenRow(out, row); return;
+        case TOutputFormat::Json:
+            AppendJsonRow(out, row);
+            return;
+        case TOutputFormat::Spoken:
+            AppendSpokenRow(out, row);
+            return;
         case TOutputFormat::Tsv:
             // The input's fields as they came, tabs between them.
             for (std::size_t i = 0; i < row.Fields.size(); ++i) {

@@ -15,19 +15,19 @@ enum class TOutputFormat : std::uint8_t { Tsv, Csv, Json, Spoken };
 
 // The result columns in order, named as the keys of a JSON row.
 inline constexpr std::array<std::string_view, 13> kResultColumns = {
-    "gregorian", "weekday", "roc_year", "lunar_month", "leap", "lunar_day", "year_name",
-    "month_name", "day_name", "animal", "solar_term", "festival", "error"};
+    "gregorian",  "weekday",  "roc_year", "lunar_month", "leap",     "lunar_day", "year_name",
+    "month_name", "day_name", "animal",   "solar_term",  "festival", "error"};
 
 // The name of the column of a row that is a date alone.
 inline constexpr std::string_view kInputColumn = "input";
 
 struct TOutputRow {
     std::span<const std::string_view> Fields;  // the input row's fields, as read
-    std::string_view Input;                     // the date's field ("" when the row lacks it)
-    const TConvertedDate* Date = nullptr;       // the result, or none
-    std::string_view Error;                     // why there is none
-    bool JsonWithFields = false;                // a JSON row carries the input row's fields too
-    bool CrLf = false;                          // a tab-separated or CSV row ends with CR LF, as its input did
+    std::string_view Input;                    // the date's field ("" when the row lacks it)
+    const TConvertedDate* Date = nullptr;      // the result, or none
+    std::string_view Error;                    // why there is none
+    bool JsonWithFields = false;               // a JSON row carries the input row's fields too
+    bool CrLf = false;                         // a tab-separated or CSV row ends with CR LF, as its input did
 };
 
 // A header row: the input's header fields (or "input") and the result columns' names. JSON

@@ -5,12 +5,12 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <span>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

@@ -10,11 +10,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
-
-// Day numbers of 1 January 1 and 31 December 9999, relative to the epoch.
-constexpr int32_t kFirstDay = (sys_days{year{kMinEncodableYear} / January / 1} - kEpoch).count();
-constexpr int32_t kLastDay = (sys_days{year{kMaxEncodableYear} / December / 31} - kEpoch).count();
+// Day numbers of 1 January 1 and 31 December 9999, relative to day 0.
+constexpr int32_t kFirstDay = (sys_days{year{kMinEncodableYear} / January / 1} - kDayZero).count();
+constexpr int32_t kLastDay = (sys_days{year{kMaxEncodableYear} / December / 31} - kDayZero).count();
 static_assert(kFirstDay == -693593 && kLastDay == 2958465);
 
 }  // namespace
@@ -25,7 +23,7 @@ void DecodeDate(TDateTime value, uint16_t& yearOut, uint16_t& monthOut, uint16_t
     // are false for NaN, so NaN stays 0, 0, 0 as well.
     if (!(value > kFirstDay - 1.0 && value < kLastDay + 1.0)) return;
     const int32_t whole = static_cast<int32_t>(value);  // cuts toward zero
-    const year_month_day ymd{kEpoch + days{whole}};
+    const year_month_day ymd{kDayZero + days{whole}};
     yearOut = static_cast<uint16_t>(static_cast<int>(ymd.year()));
     monthOut = static_cast<uint16_t>(static_cast<unsigned>(ymd.month()));
     dayOut = static_cast<uint16_t>(static_cast<unsigned>(ymd.day()));
@@ -34,10 +32,9 @@ void DecodeDate(TDateTime value, uint16_t& yearOut, uint16_t& monthOut, uint16_t
 bool TryEncodeDate(int32_t yearIn, int32_t monthIn, int32_t dayIn, TDateTime& value) {
     if (yearIn < kMinEncodableYear || yearIn > kMaxEncodableYear) return false;
     if (monthIn < 1 || monthIn > 12 || dayIn < 1 || dayIn > 31) return false;
-    const year_month_day ymd{year{yearIn}, month{static_cast<unsigned>(monthIn)},
-                             day{static_cast<unsigned>(dayIn)}};
+    const year_month_day ymd{year{yearIn}, month{static_cast<unsigned>(monthIn)}, day{static_cast<unsigned>(dayIn)}};
     if (!ymd.ok()) return false;
-    value = static_cast<TDateTime>((sys_days{ymd} - kEpoch).count());
+    value = static_cast<TDateTime>((sys_days{ymd} - kDayZero).count());
     return true;
 }
 

@@ -6,11 +6,15 @@
 // value cut toward zero, and the time of day the magnitude of the fraction.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace Platform {
 
 using TDateTime = double;
+
+// Day 0 of the date value, 30 December 1899: the one place that names it.
+inline constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / std::chrono::December / 30};
 
 inline constexpr char kInvalidDateEncodeMessage[] = "Invalid argument to date encode";
 

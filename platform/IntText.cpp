@@ -46,10 +46,8 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     text.remove_prefix(start);
 
     if (text.starts_with("0x") || text.starts_with("0X")) return ParseHexDigits(text.substr(2));
-    if (text.front() == '$' || text.front() == 'x' || text.front() == 'X')
-        return ParseHexDigits(text.substr(1));
-    if (text.front() == '+' || text.front() == '-')
-        return ParseDecimalDigits(text.substr(1), text.front() == '-');
+    if (text.front() == '$' || text.front() == 'x' || text.front() == 'X') return ParseHexDigits(text.substr(1));
+    if (text.front() == '+' || text.front() == '-') return ParseDecimalDigits(text.substr(1), text.front() == '-');
     return ParseDecimalDigits(text, false);
 }
 

@@ -139,11 +139,11 @@ TEST(WorkingState, GregorianToLunarLeavesTheDatesLunarYearLoaded) {
         Ymd gregorian;
         LeftState left;
     } cases[] = {
-        {{2000, 3, 1}, {89, 29}},    // after the new year: the Gregorian year's own lunar year
-        {{2001, 1, 10}, {89, 28}},   // before the new year of 2001: the lunar year of 2000
-        {{2001, 6, 1}, {90, 28}},    // in a leap month
-        {{1985, 2, 19}, {73, 28}},   // the day before a new year
-        {{1912, 1, 1}, {-1, 29}},    // before the first new year of an ROC year: 1911's
+        {{2000, 3, 1}, {89, 29}},   // after the new year: the Gregorian year's own lunar year
+        {{2001, 1, 10}, {89, 28}},  // before the new year of 2001: the lunar year of 2000
+        {{2001, 6, 1}, {90, 28}},   // in a leap month
+        {{1985, 2, 19}, {73, 28}},  // the day before a new year
+        {{1912, 1, 1}, {-1, 29}},   // before the first new year of an ROC year: 1911's
         {{2011, 12, 31}, {100, 28}},
     };
     for (const auto& c : cases) {

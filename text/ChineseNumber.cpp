@@ -5,7 +5,8 @@
 namespace {
 
 // The Chinese digits with their values; 〇 and 零 are both zero.
-constexpr std::array<char16_t, 11> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四', u'五', u'六', u'七', u'八', u'九'};
+constexpr std::array<char16_t, 11> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四',
+                                              u'五', u'六', u'七', u'八', u'九'};
 constexpr std::array<int, 11> kDigitValues = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 constexpr int kMaxNumber = 9999;
@@ -24,12 +25,18 @@ struct TUnit {
 
 std::optional<TUnit> UnitOf(QChar c) {
     switch (c.unicode()) {
-        case u'十': return TUnit{10, 0};
-        case u'百': return TUnit{100, 0};
-        case u'千': return TUnit{1000, 0};
-        case u'廿': return TUnit{10, 2};
-        case u'卅': return TUnit{10, 3};
-        default: return std::nullopt;
+        case u'十':
+            return TUnit{10, 0};
+        case u'百':
+            return TUnit{100, 0};
+        case u'千':
+            return TUnit{1000, 0};
+        case u'廿':
+            return TUnit{10, 2};
+        case u'卅':
+            return TUnit{10, 3};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -97,7 +104,7 @@ std::optional<int> WithUnits(QStringView numerals) {
     if (zero && !pending) return std::nullopt;  // a 零 before nothing
     if (pending) {
         if (lastUnit > 10 && lastUnit != kNoUnit && !zero) return std::nullopt;  // 一百五
-        if (lastUnit == 10 && zero) return std::nullopt;                          // 二十零五
+        if (lastUnit == 10 && zero) return std::nullopt;                         // 二十零五
         total += *pending;
     }
     return total;

@@ -43,8 +43,8 @@ std::optional<TDateKey> DateKeyOf(const TDateFormat& format, QChar typed) {
 
 bool TypesNothing(int key) {
     static constexpr std::array<int, 14> kKeys = {
-        Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Alt,      Qt::Key_AltGr,   Qt::Key_Meta,
-        Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L,  Qt::Key_Hyper_R, Qt::Key_Mode_switch,
+        Qt::Key_Shift,    Qt::Key_Control, Qt::Key_Alt,        Qt::Key_AltGr,     Qt::Key_Meta,
+        Qt::Key_Super_L,  Qt::Key_Super_R, Qt::Key_Hyper_L,    Qt::Key_Hyper_R,   Qt::Key_Mode_switch,
         Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Kana_Shift};
     return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
 }

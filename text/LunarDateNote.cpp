@@ -3,6 +3,7 @@
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarNameTables.h"
+#include "text/Utf8Text.h"
 
 #include <QStringList>
 
@@ -13,23 +14,23 @@ namespace {
 
 using LunarCalendar::TDecodedLunarYear;
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString RocYearText(int32_t year) {
     return year < 0 ? QStringLiteral("民國前%1年").arg(-year) : QStringLiteral("民國%1年").arg(year);
 }
 
 // A month as asked: its name, or its number where no month has it.
 QString AskedMonth(int32_t month, bool leap) {
-    const QString name = month >= 1 && month <= 12 ? FromUtf8(LunarCalendar::MonthNames[static_cast<std::size_t>(month)])
-                                                   : QStringLiteral("%1月").arg(month);
+    const QString name = month >= 1 && month <= 12
+                             ? FromUtf8(LunarCalendar::MonthNames[static_cast<std::size_t>(month)])
+                             : QStringLiteral("%1月").arg(month);
     return leap ? FromUtf8(LunarCalendar::kLeapMark) + name : name;
 }
 
 // A day as asked: 初五, 三十日, 31日.
 QString AskedDay(int32_t day) {
     if (day >= 1 && day <= 10) return FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(day)]);
-    if (day >= 11 && day <= 30) return FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(day)]) + QStringLiteral("日");
+    if (day >= 11 && day <= 30)
+        return FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(day)]) + QStringLiteral("日");
     return QStringLiteral("%1日").arg(day);
 }
 
@@ -54,8 +55,7 @@ QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
         reasons += QStringLiteral("%1沒有閏月").arg(RocYearText(year));
         leapOnlyIgnored = true;
     } else if (asked.IsLeapMonth && record.LeapMonth != month) {
-        reasons += QStringLiteral("%1的閏月是%2，沒有%3")
-                       .arg(RocYearText(year), AskedMonth(record.LeapMonth, true), AskedMonth(month, true));
+        reasons += QStringLiteral("%1只有%2").arg(RocYearText(year), AskedMonth(record.LeapMonth, true));
     }
     // The month whose days the count runs through: the asked one, or the regular month when
     // the year has no leap month at all.
@@ -63,7 +63,9 @@ QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
         const bool inLeap = asked.IsLeapMonth && hasLeap;
         const int32_t length = inLeap ? record.LeapMonthDays : RegularMonthDays(record, month);
         if (day > length) {
-            reasons += QStringLiteral("%1%2只有%3天").arg(RocYearText(year), AskedMonth(month, inLeap)).arg(length);
+            // The year once: 民國91年沒有閏月，八月只有29天.
+            const QString yearText = reasons.isEmpty() ? RocYearText(year) : QString();
+            reasons += QStringLiteral("%1%2只有%3天").arg(yearText, AskedMonth(month, inLeap)).arg(length);
             leapOnlyIgnored = false;
         } else if (day < 1) {
             reasons += QStringLiteral("日子從初一算起");
@@ -81,7 +83,10 @@ QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
     QString counted;
     if (dayNumber >= LunarCalendar::kFirstTableDay && dayNumber <= LunarCalendar::kLastTableDay) {
         const LunarCalendar::TLunarYmd reached = LunarCalendar::LunarOfDay(static_cast<int32_t>(dayNumber));
-        counted = (reached.Year != year ? RocYearText(reached.Year) : QString()) +
+        // The year when it is another: 次年 for the next, short enough for the window's line.
+        const int32_t nextYear = year == -1 ? 1 : year + 1;
+        const QString otherYear = reached.Year == nextYear ? QStringLiteral("次年") : RocYearText(reached.Year);
+        counted = (reached.Year != year ? otherYear : QString()) +
                   FromUtf8(LunarCalendar::LunarMonthName(reached.Month)) +
                   FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(reached.Day)]);
     }

@@ -26,7 +26,6 @@ QDate AsShown(QString text, const TDateFormat& format, TDateRange range) {
     return entry.Date();  // the date held, none, while the keys make no date within the range
 }
 
-
 QString RangeText(TDateRange range) {
     const auto text = [](const QDate& date) {
         return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());

@@ -1,12 +1,9 @@
 #include "text/ResultText.h"
 
 #include "platform/IntText.h"
+#include "text/Utf8Text.h"
 
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+namespace {}  // namespace
 
 TLunarResultNames LunarResultNames(const LunarCalendar::TLunarDate& date) {
     std::string_view month = date.MonthName.View();

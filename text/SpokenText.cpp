@@ -5,6 +5,7 @@
 #include "calendar/LunarNameTables.h"
 #include "calendar/RocYear.h"
 #include "text/ResultText.h"
+#include "text/Utf8Text.h"
 
 #include <QDate>
 
@@ -14,8 +15,6 @@
 namespace {
 
 using namespace LunarCalendar;
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The weekday's name, not the locale's: the window speaks Traditional Chinese everywhere.
 QString WeekdayName(const QDate& date) { return FromUtf8(kWeekdayNames[static_cast<std::size_t>(date.dayOfWeek())]); }

@@ -7,6 +7,7 @@
 #include "text/ChineseNumber.h"
 #include "text/HalfWidth.h"
 #include "text/JapaneseEra.h"
+#include "text/Utf8Text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -21,8 +22,6 @@ namespace {
 constexpr qsizetype kMaxLength = 100;
 // How much of a text a message quotes.
 constexpr qsizetype kQuoted = 16;
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A piece of the text for a message: not too long, nothing unprintable.
 QString Quoted(QStringView text) {
@@ -43,9 +42,9 @@ enum class TYearCount : unsigned char { None, Plain, Roc, Japanese, Xuantong };
 
 // The pieces of a date in Chinese, as read from left to right.
 struct TPieces {
-    bool LunarMark = false;      // 農曆, 陰曆, 舊曆, or a piece that only lunar dates have
-    bool GregorianMark = false;  // 西曆, 國曆
-    bool CommonEra = false;      // 西元, 公元: a year so counted, most often of a Gregorian date
+    bool LunarMark = false;            // 農曆, 陰曆, 舊曆, or a piece that only lunar dates have
+    bool GregorianMark = false;        // 西曆, 國曆
+    bool CommonEra = false;            // 西元, 公元: a year so counted, most often of a Gregorian date
     QString LunarWord, GregorianWord;  // the first piece that marked each, for a message
     TYearCount Count = TYearCount::None;
     int Year = 0;  // as written, in its count
@@ -268,14 +267,18 @@ QString RocYearText(int year) {
 // A lunar date from its pieces; the year as the window's ROC year.
 TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
     if (pieces.GregorianMark)
-        return Refused(QStringLiteral("%1與%2不能並用：日期是西曆還是農曆？").arg(Quoted(pieces.GregorianWord), Quoted(pieces.LunarWord)));
+        return Refused(QStringLiteral("%1與%2不能並用：日期是西曆還是農曆？")
+                           .arg(Quoted(pieces.GregorianWord), Quoted(pieces.LunarWord)));
     if (pieces.Count == TYearCount::Japanese)
-        return Refused(QStringLiteral("%1紀年的日期是西曆，不能有%2").arg(Quoted(QString::fromUtf16(pieces.Era->Name)), Quoted(pieces.LunarWord)));
+        return Refused(QStringLiteral("%1紀年的日期是西曆，不能有%2")
+                           .arg(Quoted(QString::fromUtf16(pieces.Era->Name)), Quoted(pieces.LunarWord)));
     TWrittenLunarDate lunar;
     switch (pieces.Count) {
-        case TYearCount::None: break;
+        case TYearCount::None:
+            break;
         case TYearCount::Plain:
-            if (pieces.Year < 1000) return Refused(QStringLiteral("%1是民國還是西元？請寫明").arg(Quoted(pieces.YearText)));
+            if (pieces.Year < 1000)
+                return Refused(QStringLiteral("%1是民國還是西元？請寫明").arg(Quoted(pieces.YearText)));
             lunar.Year = LunarCalendar::RocYearOf(pieces.Year);
             break;
         case TYearCount::Roc:
@@ -286,7 +289,8 @@ TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
             // 宣統元年 is 1909, the lunar year of ROC year -3.
             lunar.Year = LunarCalendar::RocYearOf(1908 + pieces.Year);
             break;
-        case TYearCount::Japanese: break;
+        case TYearCount::Japanese:
+            break;
     }
     if (lunar.Year && (*lunar.Year < -1 || *lunar.Year > 100))
         return Refused(FromUtf8(LunarCalendar::kLunarYearRangeMessage));
@@ -305,12 +309,12 @@ TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
         } else {
             QStringList years;
             for (const int year : named) years += RocYearText(year);
-            return Refused(QStringLiteral("%1年可以是%2：請寫明民國年").arg(pieces.Sexagenary, years.join(QStringLiteral("或"))));
+            return Refused(
+                QStringLiteral("%1年可以是%2：請寫明民國年").arg(pieces.Sexagenary, years.join(QStringLiteral("或"))));
         }
     }
     if (!pieces.Month || !pieces.Day) return Refused(QStringLiteral("%1沒有月和日").arg(Quoted(written)));
-    if (*pieces.Month < 1 || *pieces.Month > 12)
-        return Refused(QStringLiteral("農曆沒有%1月").arg(*pieces.Month));
+    if (*pieces.Month < 1 || *pieces.Month > 12) return Refused(QStringLiteral("農曆沒有%1月").arg(*pieces.Month));
     if (*pieces.Day < 1 || *pieces.Day > 30)
         return Refused(QStringLiteral("農曆的日子是初一至三十，沒有%1日").arg(*pieces.Day));
     lunar.Month = *pieces.Month;
@@ -342,9 +346,12 @@ TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
             if (year == 0) return Refused(QStringLiteral("民國沒有0年"));
             year = LunarCalendar::GregorianYearOf(pieces.BeforeRoc ? -year : year);
             break;
-        case TYearCount::Japanese: year = pieces.Era->FirstYear + year - 1; break;
+        case TYearCount::Japanese:
+            year = pieces.Era->FirstYear + year - 1;
+            break;
         case TYearCount::None:
-        case TYearCount::Xuantong: break;
+        case TYearCount::Xuantong:
+            break;
     }
     const QDate date(year, *pieces.Month, *pieces.Day);
     if (!date.isValid())

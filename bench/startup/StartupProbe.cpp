@@ -13,8 +13,7 @@
 namespace {
 
 int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -61,9 +60,10 @@ int MeasureStartup(int argc, char* argv[], const std::function<std::unique_ptr<Q
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("exec_to_main_ms %.2f\napplication_ms %.2f\nwindow_created_ms %.2f\nfirst_frame_ms %.2f\n"
-                "peak_rss_mb %.1f\n",
-                static_cast<double>(mainNs - execNs) / 1e6, appMs, windowMs, paintedMs,
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf(
+        "exec_to_main_ms %.2f\napplication_ms %.2f\nwindow_created_ms %.2f\nfirst_frame_ms %.2f\n"
+        "peak_rss_mb %.1f\n",
+        static_cast<double>(mainNs - execNs) / 1e6, appMs, windowMs, paintedMs,
+        static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

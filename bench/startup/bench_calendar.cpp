@@ -4,10 +4,10 @@
 // QDateEdit with Qt's own month calendar, which the picker showed before. Prints
 // "open_ms", "page_down_first_ms" and "page_down_median_ms" (of kPageDowns presses).
 //
-// --dark sets the sample dark palette (ui/picker/ReadableColour.h) on the Fusion style first,
+// --dark sets the tests' sample dark palette (tests/ui/SampleDarkPalette.h) on the Fusion style first,
 // and --stay keeps the calendar open afterwards, for a look at it or a screenshot.
+#include "tests/ui/SampleDarkPalette.h"
 #include "ui/picker/DateTimePicker.h"
-#include "ui/picker/ReadableColour.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -77,7 +77,7 @@ private slots:
     // Every numeric text of the fast path's shape over years, months and days around the
     // edges, plain and zero-padded, each separator and pairs of them, in both readings.
     void AgreesWithTheReader() {
-        const std::vector<std::string> years = {"0",    "1",    "-1",   "-2",   "01",   "065", "65",  "99",
+        const std::vector<std::string> years = {"0",    "1",    "-1",   "-2",   "01",   "065",  "65",   "99",
                                                 "100",  "101",  "999",  "0001", "1000", "1911", "1912", "2000",
                                                 "2001", "2011", "2012", "2100", "9999", "12345"};
         const std::vector<int> numbers = {0, 1, 2, 9, 10, 12, 13, 28, 29, 30, 31, 32, 99};

@@ -129,8 +129,7 @@ private slots:
         QTest::newRow("separator with nothing typed over the day") << ymd << held << "2002/9/[10]"
                                                                    << "/" << held << "2002/9/[10]" << false;
         QTest::newRow("separators, then a whole date") << ymd << held << "[2002/9/10]"
-                                                       << "//2001/6/21" << QDate(2001, 6, 21) << "2001/6/21|"
-                                                       << false;
+                                                       << "//2001/6/21" << QDate(2001, 6, 21) << "2001/6/21|" << false;
 
         // Backspace erases the last digit, back across the fields typed.
         QTest::newRow("a digit erased") << ymd << held << "[2002/9/10]"
@@ -140,9 +139,9 @@ private slots:
         QTest::newRow("the full day erased and typed again")
             << ymd << held << "[2002/9/10]"
             << "2001/6/21\b5" << QDate(2001, 6, 25) << "2001/6/25|" << false;
-        QTest::newRow("a digit of a year begun erased") << ymd << held << "[2002/9/10]"
-                                                        << "20\b001/6/21" << QDate(2001, 6, 21) << "2001/6/21|"
-                                                        << false;
+        QTest::newRow("a digit of a year begun erased")
+            << ymd << held << "[2002/9/10]"
+            << "20\b001/6/21" << QDate(2001, 6, 21) << "2001/6/21|" << false;
         QTest::newRow("the held day erased") << ymd << held << "2002/9/[10]"
                                              << "\b" << held << "2002/9/|" << false;
         QTest::newRow("the held day erased twice, then typed") << ymd << held << "2002/9/[10]"
@@ -166,24 +165,25 @@ private slots:
                                                                      << "2/31/" << held << "2002/9/[10]" << true;
 
         // Text committed by an input method, key by key, in its full-width mode too.
-        QTest::newRow("full-width digits and slashes") << ymd << held << "[2002/9/10]"
-                                                       << "２００１／６／２１" << QDate(2001, 6, 21) << "2001/6/21|"
-                                                       << false;
+        QTest::newRow("full-width digits and slashes")
+            << ymd << held << "[2002/9/10]"
+            << "２００１／６／２１" << QDate(2001, 6, 21) << "2001/6/21|" << false;
         QTest::newRow("full-width dashes") << ymd << held << "[2002/9/10]"
                                            << "１９９９－１２－３１" << QDate(1999, 12, 31) << "1999/12/31|" << false;
-        QTest::newRow("full-width full stops") << ymd << held << "[2002/9/10]"
-                                               << "１９９９．１２．３１" << QDate(1999, 12, 31) << "1999/12/31|" << false;
-        QTest::newRow("ideographic full stops and spaces") << ymd << held << "[2002/9/10]"
-                                                           << "2001。6\u30002１" << QDate(2001, 6, 21) << "2001/6/21|"
-                                                           << false;
+        QTest::newRow("full-width full stops")
+            << ymd << held << "[2002/9/10]"
+            << "１９９９．１２．３１" << QDate(1999, 12, 31) << "1999/12/31|" << false;
+        QTest::newRow("ideographic full stops and spaces")
+            << ymd << held << "[2002/9/10]"
+            << "2001。6\u30002１" << QDate(2001, 6, 21) << "2001/6/21|" << false;
         QTest::newRow("full-width over the day") << ymd << held << "2002/9/[10]"
                                                  << "２５" << QDate(2002, 9, 25) << "2002/9/25|" << false;
-        QTest::newRow("full-width whole date over the year") << ymd << held << "[2002]/9/10"
-                                                             << "２００１／６／２１" << QDate(2001, 6, 21)
-                                                             << "2001/6/21|" << false;
-        QTest::newRow("Zhuyin among the digits is no key") << ymd << held << "[2002/9/10]"
-                                                           << "2001ㄅ/6/21甭" << QDate(2001, 6, 21) << "2001/6/21|"
-                                                           << false;
+        QTest::newRow("full-width whole date over the year")
+            << ymd << held << "[2002]/9/10"
+            << "２００１／６／２１" << QDate(2001, 6, 21) << "2001/6/21|" << false;
+        QTest::newRow("Zhuyin among the digits is no key")
+            << ymd << held << "[2002/9/10]"
+            << "2001ㄅ/6/21甭" << QDate(2001, 6, 21) << "2001/6/21|" << false;
 
         // Other shapes of the format.
         QTest::newRow("day first, month as typed") << dmy << held << "10.[09].2002"
@@ -303,16 +303,16 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("typesNothing");
         const std::pair<const char*, Qt::Key> nothing[] = {
-            {"Shift", Qt::Key_Shift},         {"Ctrl", Qt::Key_Control},     {"Alt", Qt::Key_Alt},
-            {"AltGr", Qt::Key_AltGr},         {"Super", Qt::Key_Super_L},    {"right Super", Qt::Key_Super_R},
-            {"Meta", Qt::Key_Meta},           {"Hyper", Qt::Key_Hyper_L},    {"Caps Lock", Qt::Key_CapsLock},
-            {"Num Lock", Qt::Key_NumLock},    {"Scroll Lock", Qt::Key_ScrollLock},
+            {"Shift", Qt::Key_Shift},      {"Ctrl", Qt::Key_Control},           {"Alt", Qt::Key_Alt},
+            {"AltGr", Qt::Key_AltGr},      {"Super", Qt::Key_Super_L},          {"right Super", Qt::Key_Super_R},
+            {"Meta", Qt::Key_Meta},        {"Hyper", Qt::Key_Hyper_L},          {"Caps Lock", Qt::Key_CapsLock},
+            {"Num Lock", Qt::Key_NumLock}, {"Scroll Lock", Qt::Key_ScrollLock},
         };
         for (const auto& [name, key] : nothing) QTest::addRow("%s", name) << int(key) << true;
         const std::pair<const char*, Qt::Key> typing[] = {
-            {"a digit", Qt::Key_1}, {"a separator", Qt::Key_Slash}, {"a letter", Qt::Key_A},
-            {"Backspace", Qt::Key_Backspace}, {"Tab", Qt::Key_Tab}, {"Escape", Qt::Key_Escape},
-            {"Left", Qt::Key_Left}, {"Space", Qt::Key_Space},
+            {"a digit", Qt::Key_1},           {"a separator", Qt::Key_Slash}, {"a letter", Qt::Key_A},
+            {"Backspace", Qt::Key_Backspace}, {"Tab", Qt::Key_Tab},           {"Escape", Qt::Key_Escape},
+            {"Left", Qt::Key_Left},           {"Space", Qt::Key_Space},
         };
         for (const auto& [name, key] : typing) QTest::addRow("%s", name) << int(key) << false;
     }

@@ -18,21 +18,20 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::newRow("a day that exists") << 65 << 8 << false << 12 << QString();
         QTest::newRow("a leap month that exists") << 65 << 8 << true << 29 << QString();
-        QTest::newRow("past the month's end") << 90 << 6 << false << 30
-                                              << QStringLiteral("民國90年六月只有29天：六月三十日算作七月初一");
-        QTest::newRow("past the leap month's end") << 90 << 4 << true << 30
-                                                   << QStringLiteral("民國90年閏四月只有29天：閏四月三十日算作五月初一");
-        QTest::newRow("a year without a leap month") << 91 << 8 << true << 12
-                                                     << QStringLiteral("民國91年沒有閏月：閏月未計");
+        QTest::newRow("past the month's end")
+            << 90 << 6 << false << 30 << QStringLiteral("民國90年六月只有29天：六月三十日算作七月初一");
+        QTest::newRow("past the leap month's end")
+            << 90 << 4 << true << 30 << QStringLiteral("民國90年閏四月只有29天：閏四月三十日算作五月初一");
+        QTest::newRow("a year without a leap month")
+            << 91 << 8 << true << 12 << QStringLiteral("民國91年沒有閏月：閏月未計");
         QTest::newRow("no leap month, day past the end")
-            << 91 << 8 << true << 30 << QStringLiteral("民國91年沒有閏月，民國91年八月只有29天：閏八月三十日算作九月初一");
+            << 91 << 8 << true << 30 << QStringLiteral("民國91年沒有閏月，八月只有29天：閏八月三十日算作九月初一");
         // The count adds the length of the year's own leap month's regular month (30 days for
         // 四月) before the asked month: one day on from the same day of 八月.
-        QTest::newRow("another month's leap") << 90 << 8 << true << 12
-                                              << QStringLiteral("民國90年的閏月是閏四月，沒有閏八月：閏八月十二日算作八月十三");
+        QTest::newRow("another month's leap")
+            << 90 << 8 << true << 12 << QStringLiteral("民國90年只有閏四月：閏八月十二日算作八月十三");
         QTest::newRow("month 0") << 90 << 0 << false << 5 << QStringLiteral("農曆沒有0月：0月初五算作正月初五");
-        QTest::newRow("month 13") << 65 << 13 << false << 1
-                                  << QStringLiteral("農曆沒有13月：13月初一算作民國66年正月初一");
+        QTest::newRow("month 13") << 65 << 13 << false << 1 << QStringLiteral("農曆沒有13月：13月初一算作次年正月初一");
         QTest::newRow("day 0") << 91 << 6 << false << 0 << QStringLiteral("日子從初一算起：六月0日算作五月廿九");
         QTest::newRow("a year without a record") << 200 << 1 << false << 1 << QString();
         QTest::newRow("a month beyond 13") << 90 << 14 << false << 1 << QString();

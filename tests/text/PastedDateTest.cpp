@@ -100,10 +100,14 @@ private slots:
     void refused_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a lunar date") << "臘月廿三" << "這是農曆日期：請貼到「年」「月」「日」欄";
-        QTest::newRow("before the range") << "1700-01-01" << "「西曆」欄的日期是1752年9月14日至9999年12月31日";
-        QTest::newRow("outside its era") << "昭和64年1月8日" << "昭和年間為1926年12月25日至1989年1月7日，1989年1月8日不在其中";
-        QTest::newRow("no date") << "明天" << "「明天」：看不懂「明天」";
+        QTest::newRow("a lunar date") << "臘月廿三"
+                                      << "這是農曆日期：請貼到「年」「月」「日」欄";
+        QTest::newRow("before the range") << "1700-01-01"
+                                          << "「西曆」欄的日期是1752年9月14日至9999年12月31日";
+        QTest::newRow("outside its era") << "昭和64年1月8日"
+                                         << "昭和年間為1926年12月25日至1989年1月7日，1989年1月8日不在其中";
+        QTest::newRow("no date") << "明天"
+                                 << "「明天」：看不懂「明天」";
     }
     void refused() {
         QFETCH(QString, text);

@@ -31,11 +31,18 @@ private slots:
         QTest::addColumn<QString>("numerals");
         QTest::addColumn<int>("value");  // -1: not a number
         const std::pair<const char16_t*, int> rows[] = {
-            {u"2001", 2001}, {u"〇", 0},        {u"一九四九", 1949}, {u"九〇", 90},      {u"三十八", 38},
-            {u"十", 10},     {u"十二", 12},     {u"二十", 20},       {u"廿三", 23},      {u"卅", 30},
-            {u"一百", 100},  {u"一百零一", 101}, {u"一百一十", 110}, {u"一千九百四十九", 1949},
-            {u"十十", -1},   {u"百一", -1},     {u"二廿", -1},       {u"一百五", -1},    {u"一百十", -1},
-            {u"二十零五", -1}, {u"12345", -1},  {u"1二", -1},        {u"一二三四五", -1}, {u"一百一百", -1},
+            {u"2001", 2001},     {u"〇", 0},
+            {u"一九四九", 1949}, {u"九〇", 90},
+            {u"三十八", 38},     {u"十", 10},
+            {u"十二", 12},       {u"二十", 20},
+            {u"廿三", 23},       {u"卅", 30},
+            {u"一百", 100},      {u"一百零一", 101},
+            {u"一百一十", 110},  {u"一千九百四十九", 1949},
+            {u"十十", -1},       {u"百一", -1},
+            {u"二廿", -1},       {u"一百五", -1},
+            {u"一百十", -1},     {u"二十零五", -1},
+            {u"12345", -1},      {u"1二", -1},
+            {u"一二三四五", -1}, {u"一百一百", -1},
         };
         for (const auto& [numerals, value] : rows)
             QTest::newRow(QString::fromUtf16(numerals).toUtf8().constData()) << QString::fromUtf16(numerals) << value;
@@ -162,17 +169,19 @@ private slots:
     void messages_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both years of a name") << QStringLiteral("丙辰年八月十二日")
-                                              << QStringLiteral("丙辰年可以是民國5年或民國65年：請寫明民國年");
-        QTest::newRow("a name beside another year") << QStringLiteral("民國64年歲次丙辰八月十二日")
-                                                    << QStringLiteral("民國64年是乙卯年，不是丙辰年");
+        QTest::newRow("both years of a name")
+            << QStringLiteral("丙辰年八月十二日") << QStringLiteral("丙辰年可以是民國5年或民國65年：請寫明民國年");
+        QTest::newRow("a name beside another year")
+            << QStringLiteral("民國64年歲次丙辰八月十二日") << QStringLiteral("民國64年是乙卯年，不是丙辰年");
         QTest::newRow("an era's span") << QStringLiteral("大正15年12月26日")
-                                       << QStringLiteral("大正年間為1912年7月30日至1926年12月25日，1926年12月26日不在其中");
+                                       << QStringLiteral(
+                                              "大正年間為1912年7月30日至1926年12月25日，1926年12月26日不在其中");
         QTest::newRow("ROC or AD") << QStringLiteral("90年6月21日")
                                    << QStringLiteral("「90年」是民國還是西元？請寫「民國90年」或「2001年」");
-        QTest::newRow("what is left over") << QStringLiteral("2001年6月21日下午")
-                                           << QStringLiteral("「2001年6月21日下午」：看不懂「下午」");
-        QTest::newRow("a day that does not exist") << QStringLiteral("2001年2月29日") << QStringLiteral("2001年2月沒有29日");
+        QTest::newRow("what is left over")
+            << QStringLiteral("2001年6月21日下午") << QStringLiteral("「2001年6月21日下午」：看不懂「下午」");
+        QTest::newRow("a day that does not exist")
+            << QStringLiteral("2001年2月29日") << QStringLiteral("2001年2月沒有29日");
     }
     void messages() {
         QFETCH(QString, text);

@@ -4,8 +4,8 @@
 // events only while a bridge is active, which the offscreen platform never is: this test
 // runs on an X server with an accessibility bus (tests/ui/accessibility-session), and
 // catches the events before the bridge does.
-#include "SpokenLines.h"
 #include "platform/DateTime.h"
+#include "SpokenLines.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/LunarMonthCalendar.h"
 
@@ -133,9 +133,10 @@ private slots:
                                                     "2002年9月18日 星期三，農曆八月十二"};
         QTest::newRow("Right, Page Down, Page Up")
             << QList<int>{Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageUp}
-            << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
-                           "2002年10月 民國91年　壬午年八月（小）・壬午年九月（大），2002年10月11日 星期五，農曆九月初六",
-                           "2002年9月 民國91年　壬午年七月（小）・壬午年八月（小），2002年9月11日 星期三，農曆八月初五"};
+            << QStringList{
+                   opened, "2002年9月11日 星期三，農曆八月初五",
+                   "2002年10月 民國91年　壬午年八月（小）・壬午年九月（大），2002年10月11日 星期五，農曆九月初六",
+                   "2002年9月 民國91年　壬午年七月（小）・壬午年八月（小），2002年9月11日 星期三，農曆八月初五"};
         QTest::newRow("Escape, Alt+Down: opened again")
             << QList<int>{Qt::Key_Escape, int(Qt::AltModifier) | Qt::Key_Down} << QStringList{opened, opened};
         // Escape gives the picker back its date: no move of the calendar to announce.

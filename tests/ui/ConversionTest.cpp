@@ -1,25 +1,26 @@
 // The two conversions, driven by clicks and typing, and the message boxes of their failures.
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/Application.h"
-#include "ui/QtTranslations.h"
 #include "ui/picker/DateTimePicker.h"
+#include "ui/QtTranslations.h"
 #include "ui/window/LunarDatePaste.h"
 #include "ui/window/Unit1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QAction>
-#include <QMenu>
-#include <QContextMenuEvent>
 #include <QTextLayout>
 
 #include <memory>
@@ -33,9 +34,7 @@ const QString kLunarMonthRange = QStringLiteral("農曆月份超出範圍!");
 // 11:39:29.940, the time of day the picker starts with.
 constexpr double kStartTimeOfDay = (11 * 3600 + 39 * 60 + 29.94) / 86400;
 
-QString NotAnInteger(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
-}
+QString NotAnInteger(const QString& text) { return QStringLiteral("'%1' is not a valid integer value.").arg(text); }
 
 constexpr double kOneMillisecond = 1.0 / 86'400'000;
 
@@ -57,7 +56,7 @@ QStringList FacesOf(const QFont& font, const QString& text) {
 class ConversionTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
 
     void ShowOnPicker(const QDate& date) {
         form->DateTimePicker1->setDate(date);
@@ -97,15 +96,12 @@ private slots:
         SetUpApplication();
     }
 
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(form.Open()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void toLunar_data() {
+        // clang-format off
         QTest::addColumn<QDate>("before");  // converted first, so that its marks are there
         QTest::addColumn<QDate>("date");    // null: the picker as at start
         QTest::addColumn<QString>("year");
@@ -129,6 +125,7 @@ private slots:
             << "豬" << false;
         QTest::newRow("last day of 2011") << QDate() << QDate(2011, 12, 31) << "100" << "12" << "7"
                                           << "辛卯" << "十二月" << "初七" << "兔" << false;
+        // clang-format on
     }
 
     void toLunar() {
@@ -168,6 +165,7 @@ private slots:
     }
 
     void toGregorian_data() {
+        // clang-format off
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -179,6 +177,7 @@ private slots:
                                                           << QDate(2001, 5, 2);
         QTest::newRow("last record, into 2012") << "100" << "12" << "29" << false << QDate(2012, 1, 22);
         QTest::newRow("lunar year before 1") << "-1" << "11" << "13" << false << QDate(1912, 1, 1);
+        // clang-format on
     }
 
     // Only the picker changes: the edits keep the typed text, names and box stay as they were.
@@ -226,6 +225,7 @@ private slots:
     }
 
     void integerTexts_data() {
+        // clang-format off
         QTest::addColumn<QString>("yearText");
         QTest::addColumn<QString>("monthText");
         QTest::addColumn<QString>("message");  // empty: accepted as the year 91
@@ -247,6 +247,7 @@ private slots:
         QTest::newRow("month refused after year") << "91" << "abc" << NotAnInteger("abc");
         QTest::newRow("markup") << "<b>x</b>" << "8" << NotAnInteger("<b>x</b>");
         QTest::newRow("markup of a character") << "&lt;9" << "8" << NotAnInteger("&lt;9");
+        // clang-format on
     }
 
     void integerTexts() {
@@ -268,6 +269,7 @@ private slots:
     }
 
     void lunarDateRefused_data() {
+        // clang-format off
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -278,6 +280,7 @@ private slots:
         QTest::newRow("month 14") << "91" << "14" << "1" << kLunarMonthRange;
         QTest::newRow("date before 1 January") << "1" << "1" << "-48"
                                                << QStringLiteral("Invalid argument to date encode.");
+        // clang-format on
     }
 
     void lunarDateRefused() {
@@ -301,16 +304,31 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<bool>("leap");
         QTest::addColumn<QDate>("date");
-        QTest::newRow("a leap month, into 月") << "edLunarMonth" << "民國六十五年閏八月十二日" << "65" << "8" << "12" << true
-                                               << QDate(1976, 10, 5);
-        QTest::newRow("宣統, into 年") << "edLunarYear" << "宣統三年八月十九日" << "-1" << "8" << "19" << false
-                                       << QDate(1911, 10, 10);
-        QTest::newRow("a sexagenary year, into 日") << "edLunarDay" << "民國六十五年歲次丙辰八月十二日" << "65" << "8"
-                                                   << "12" << false << QDate(1976, 9, 5);
-        QTest::newRow("month and day alone") << "edLunarDay" << "臘月廿三" << "90" << "12" << "23" << false
-                                             << QDate(2002, 2, 4);
-        QTest::newRow("numbers, full width") << "edLunarYear" << "６５／８／１２" << "65" << "8" << "12" << false
-                                             << QDate(1976, 9, 5);
+        QTest::newRow("a leap month, into 月") << "edLunarMonth"
+                                               << "民國六十五年閏八月十二日"
+                                               << "65"
+                                               << "8"
+                                               << "12" << true << QDate(1976, 10, 5);
+        QTest::newRow("宣統, into 年") << "edLunarYear"
+                                       << "宣統三年八月十九日"
+                                       << "-1"
+                                       << "8"
+                                       << "19" << false << QDate(1911, 10, 10);
+        QTest::newRow("a sexagenary year, into 日") << "edLunarDay"
+                                                    << "民國六十五年歲次丙辰八月十二日"
+                                                    << "65"
+                                                    << "8"
+                                                    << "12" << false << QDate(1976, 9, 5);
+        QTest::newRow("month and day alone") << "edLunarDay"
+                                             << "臘月廿三"
+                                             << "90"
+                                             << "12"
+                                             << "23" << false << QDate(2002, 2, 4);
+        QTest::newRow("numbers, full width") << "edLunarYear"
+                                             << "６５／８／１２"
+                                             << "65"
+                                             << "8"
+                                             << "12" << false << QDate(1976, 9, 5);
     }
 
     void pastedLunarDate() {
@@ -338,10 +356,12 @@ private slots:
     void contextMenuPaste() {
         QGuiApplication::clipboard()->setText(QStringLiteral("臘月廿三"));
         form->edLunarMonth->setFocus();
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5), form->edLunarMonth->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                               form->edLunarMonth->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(form->edLunarMonth, &open);
         QMenu* menu = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
         QAction* paste = TLunarDatePaste::PasteAction(*menu);
         QVERIFY(paste);
         paste->trigger();
@@ -351,6 +371,7 @@ private slots:
     }
 
     void pastedYear_data() {
+        // clang-format off
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("pasted");
@@ -370,6 +391,7 @@ private slots:
         QTest::newRow("NUL inside") << "" << 0 << QStringLiteral("9") + QChar(0) + "1" << "" << 0 << NotAnInteger("") << true;
         QTest::newRow("40,000 characters in short words")
             << "" << 0 << QStringLiteral("9 ").repeated(20'000) << "" << 0 << NotAnInteger("") << true;
+        // clang-format on
     }
 
     void pastedYear() {
@@ -398,6 +420,7 @@ private slots:
     // Qt's own texts follow the user's language: the box's button among them. Hong Kong and
     // Macau, which Qt does not translate for, take Taiwan's Traditional Chinese.
     void okButtonInTheUsersLanguage_data() {
+        // clang-format off
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("ok");
         QTest::newRow("zh_TW") << "zh_TW" << "確定";
@@ -406,6 +429,7 @@ private slots:
         QTest::newRow("zh_CN") << "zh_CN" << "确定";
         QTest::newRow("en_US") << "en_US" << "OK";
         QTest::newRow("C") << "C" << "OK";
+        // clang-format on
     }
 
     void okButtonInTheUsersLanguage() {
@@ -422,11 +446,13 @@ private slots:
 
     // The box's title is the application's, which Qt takes from the executable's file name.
     void boxTitleFromTheExecutable_data() {
+        // clang-format off
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("title");
         QTest::newRow("lunarconv") << "lunarconv" << "lunarconv";
         QTest::newRow("LunarConv.bin") << "LunarConv.bin" << "Lunarconv";
         QTest::newRow("lunarconv.bin") << "lunarconv.bin" << "lunarconv";
+        // clang-format on
     }
 
     void boxTitleFromTheExecutable() {

@@ -10,6 +10,7 @@ class ErrorMessageTest : public QObject {
 
 private slots:
     void applicationTitle_data() {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("installed") << "/usr/bin/lunarconv" << "lunarconv";
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("one letter") << "/bin/Q" << "Q";
         QTest::newRow("Chinese name") << "/bin/中西曆轉換.bin" << "中西曆轉換";
         QTest::newRow("starting with a dot") << "/bin/.hidden" << "";
+        // clang-format on
     }
 
     void applicationTitle() {
@@ -30,6 +32,7 @@ private slots:
     }
 
     void errorText_data() {
+        // clang-format off
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << "" << "";
@@ -48,6 +51,7 @@ private slots:
         QTest::newRow("tab") << "a\t" << "a\t";
         QTest::newRow("colon") << "a:" << "a:.";
         QTest::newRow("question mark") << "a?" << "a?.";
+        // clang-format on
     }
 
     void errorText() {
@@ -64,6 +68,7 @@ private slots:
 
     // What the box shows of a text: lines of at most 60 characters, at most 12 of them.
     void shownText_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("complete");
@@ -80,6 +85,7 @@ private slots:
         QTest::newRow("3 lines that wrap into 13") << sixty.repeated(6) + "\n" + fifty + "\n" + sixty.repeated(6)
                                                    << (sixty + "\n").repeated(6) + "…\n" + (sixty + "\n").repeated(4) + sixty
                                                    << false;
+        // clang-format on
     }
 
     void shownText() {

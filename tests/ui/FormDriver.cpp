@@ -22,10 +22,9 @@ constexpr int kMessageBoxDeadlineMs = 5000;
 }  // namespace
 
 FormState StateOf(const TForm1& form) {
-    return {form.edLunarYear->text(),  form.edLunarMonth->text(), form.edLunarDay->text(),
-            form.lblYearName->text(),  form.lblMonthName->text(), form.lblDayName->text(),
-            form.lblHoroscope->text(), form.chkLeapMonth->isChecked(),
-            form.DateTimePicker1->DateTime()};
+    return {form.edLunarYear->text(),  form.edLunarMonth->text(),      form.edLunarDay->text(),
+            form.lblYearName->text(),  form.lblMonthName->text(),      form.lblDayName->text(),
+            form.lblHoroscope->text(), form.chkLeapMonth->isChecked(), form.DateTimePicker1->DateTime()};
 }
 
 char* toString(const FormState& s) {
@@ -64,8 +63,8 @@ SeenMessageBox ClickAndCloseMessageBox(QAbstractButton* button) {
             const QRect screen = box->screen()->availableGeometry();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 seen.OkText = ok->text();
-                seen.OkButtonOnScreen = ok->isVisible() &&
-                                        screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+                seen.OkButtonOnScreen =
+                    ok->isVisible() && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
             }
             seen.BoxOnScreen = screen.contains(box->frameGeometry());
             seen.DetailedText = box->detailedText();
@@ -100,8 +99,7 @@ void TypeInto(QLineEdit* edit, const QString& text) {
     }
 }
 
-void EnterLunarDate(TForm1& form, const QString& year, const QString& month, const QString& day,
-                    bool leapMonth) {
+void EnterLunarDate(TForm1& form, const QString& year, const QString& month, const QString& day, bool leapMonth) {
     TypeInto(form.edLunarYear, year);
     TypeInto(form.edLunarMonth, month);
     TypeInto(form.edLunarDay, day);
@@ -112,8 +110,7 @@ void EnterLunarDate(TForm1& form, const QString& year, const QString& month, con
 
 QString FocusedControl() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w->objectName();
     return {};
 }
 

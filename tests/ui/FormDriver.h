@@ -33,8 +33,8 @@ char* toString(const FormState& state);  // for QCOMPARE's failure messages
 struct SeenMessageBox {
     bool Shown = false;
     QString Title, Text;
-    QString ReadText;                // the message as shown and as a screen reader reads it
-    QFont TextFont;                  // the message's font
+    QString ReadText;  // the message as shown and as a screen reader reads it
+    QFont TextFont;    // the message's font
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     int ButtonCount = 0;
     bool HasOkButton = false;
@@ -55,8 +55,7 @@ SeenMessageBox ClickAndCloseMessageBox(QAbstractButton* button);
 void TypeInto(QLineEdit* edit, const QString& text);
 
 // The three lunar edits typed in one go, and the leap month box ticked or not.
-void EnterLunarDate(TForm1& form, const QString& year, const QString& month, const QString& day,
-                    bool leapMonth);
+void EnterLunarDate(TForm1& form, const QString& year, const QString& month, const QString& day, bool leapMonth);
 
 // The window's control that holds the keyboard focus, by its name (the picker's inner edit
 // counts as the picker); empty when none does.

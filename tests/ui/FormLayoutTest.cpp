@@ -1,9 +1,14 @@
-// The window at start: its place, controls, texts, font, keyboard and accessible names.
+// The window at start: its controls, texts, font, keyboard and accessible names; every text
+// whole in its control and no two controls on top of each other, in the locales its users
+// have (and at a scale factor of 2: ui.FormLayoutTest.scale2).
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/Application.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
+
+#include "calendar/LunarDayCount.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,9 +25,15 @@
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
-#include <memory>
+#include <utility>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -35,13 +46,78 @@ QString TextOf(const QWidget* control) {
     return {};
 }
 
+// The window's own controls: the widgets it places and names, in its client area and in the
+// group box, not Qt's parts of them (the picker's inner edit, its calendar).
+QList<QWidget*> ControlsOf(const TForm1& form) {
+    QList<QWidget*> controls;
+    for (const QWidget* area : {form.ClientArea, static_cast<QWidget*>(form.GroupBox1)})
+        for (QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+                controls << control;
+    return controls;
+}
+
+// A text as its control draws it: its width in the control's font, and the width that the
+// control gives it.
+struct DrawnText {
+    QString Text;
+    int Width = 0;
+    int Room = 0;
+};
+
+// The text of a label, a button, a check box or the picker, with the room the style leaves it:
+// a label's contents, a push button's inside its frame, a check box's right of its box, the
+// picker's edit field inside QLineEdit's own margin of 2 pixels a side. None for the others.
+std::optional<DrawnText> DrawnTextOf(QWidget* control) {
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return DrawnText{label->text(), metrics.horizontalAdvance(label->text()), label->contentsRect().width()};
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push && push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents;
+        return DrawnText{button->text(), metrics.horizontalAdvance(button->text()),
+                         button->style()->subElementRect(contents, &option, button).width()};
+    }
+    if (auto* picker = qobject_cast<TDateTimePicker*>(control)) {
+        const QLineEdit* edit = picker->findChild<QLineEdit*>();
+        const QMargins margins = edit->textMargins();
+        return DrawnText{edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()),
+                         edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2};
+    }
+    return std::nullopt;
+}
+
+// The day numbers whose results the window is shown with, of the days that 轉農曆 converts
+// (1912 to 2011): the last day of every lunar month (every month's name, leap months among
+// them, every year's name and animal, the days 廿九 and 三十), and every day of the first
+// 30-day month that these years hold whole.
+QList<int32_t> DaysToShow() {
+    using namespace LunarCalendar;
+    const int32_t first = DayNumberOf(1912, 1, 1);
+    QList<int32_t> days;
+    for (int32_t day = first; day <= DayNumberOf(2011, 12, 31); ++day)
+        if (LunarOfDay(day + 1).Day == 1) days << day;
+    const int32_t last = *std::find_if(days.begin(), days.end(),
+                                       [&](int32_t day) { return LunarOfDay(day).Day == 30 && day - 29 >= first; });
+    for (int32_t day = last - 29; day < last; ++day) days << day;
+    return days;
+}
+
+void Locales() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"zh_TW", "en_US", "C"}) QTest::newRow(locale) << locale;
+}
 
 }  // namespace
 
 class FormLayoutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
 
     // Drags the mouse over the whole of a label's text, as a person selects it.
     static void DragOver(QLabel* label) {
@@ -55,20 +131,14 @@ class FormLayoutTest : public QObject {
 private slots:
     void initTestCase() { SetUpApplication(); }
 
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(form.Open()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void window() {
         QCOMPARE(Form1, form.get());
         QCOMPARE(form->windowTitle(), QStringLiteral("中西曆轉換"));
-        QCOMPARE(form->pos(), QPoint(261, 107));
-        QCOMPARE(form->viewport()->size(), QSize(577, 200));
-        QCOMPARE(form->ClientArea->geometry(), QRect(0, 0, 577, 200));
+        QCOMPARE(form->ClientArea->geometry(), form->viewport()->rect());  // the whole window
         QVERIFY(!form->horizontalScrollBar()->isVisible());
         QVERIFY(!form->verticalScrollBar()->isVisible());
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
@@ -94,10 +164,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return form->size() == size; }));
         QVERIFY(QTest::qWaitFor([&] { return form->horizontalScrollBar()->isVisible() == horizontal; }));
         QVERIFY(QTest::qWaitFor([&] { return form->verticalScrollBar()->isVisible() == vertical; }));
-        QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
         form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
         form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
-        for (QWidget* control : {static_cast<QWidget*>(form->btnToGregorian), static_cast<QWidget*>(form->lblHoroscope)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(form->btnToGregorian), static_cast<QWidget*>(form->lblHoroscope)}) {
             const QRect shown(control->mapTo(form->viewport(), QPoint(0, 0)), control->size());
             QVERIFY2(form->viewport()->rect().contains(shown), qPrintable(control->objectName()));
         }
@@ -109,31 +179,30 @@ private slots:
     void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("takesFocus");
         const QString window = QStringLiteral("ClientArea"), group = QStringLiteral("GroupBox1");
-        auto row = [](const char* name, const QString& parent, QRect geometry, const QString& text,
-                      bool takesFocus) {
-            QTest::newRow(name) << QString::fromLatin1(name) << parent << geometry << text << takesFocus;
+        auto row = [](const char* name, const QString& parent, const QString& text, bool takesFocus) {
+            QTest::newRow(name) << QString::fromLatin1(name) << parent << text << takesFocus;
         };
-        row("Label1", window, {28, 20, 32, 16}, "西曆", false);
-        row("DateTimePicker1", window, {76, 16, 125, 24}, "", true);
-        row("btnToLunar", window, {204, 16, 75, 25}, "轉農曆", true);
-        row("GroupBox1", window, {28, 52, 409, 129}, "農曆", false);
-        row("Label2", group, {24, 36, 16, 16}, "年", false);
-        row("Label3", group, {24, 64, 16, 16}, "月", false);
-        row("Label4", group, {24, 92, 16, 16}, "日", false);
-        row("lblYearName", group, {160, 36, 32, 16}, "", false);
-        row("lblMonthName", group, {160, 64, 94, 16}, "", false);
-        row("lblDayName", group, {160, 92, 79, 16}, "", false);
-        row("Label5", group, {272, 40, 48, 16}, "生肖：", false);
-        row("lblHoroscope", group, {324, 40, 84, 16}, "", false);
-        row("edLunarYear", group, {64, 32, 85, 24}, "", true);
-        row("edLunarMonth", group, {64, 60, 85, 24}, "", true);
-        row("edLunarDay", group, {64, 88, 85, 24}, "", true);
-        row("btnToGregorian", group, {296, 92, 75, 25}, "轉西曆", true);
-        row("chkLeapMonth", group, {272, 64, 97, 17}, "閏月", true);
+        row("Label1", window, "西曆", false);
+        row("DateTimePicker1", window, "", true);
+        row("btnToLunar", window, "轉農曆", true);
+        row("GroupBox1", window, "農曆", false);
+        row("Label2", group, "年", false);
+        row("Label3", group, "月", false);
+        row("Label4", group, "日", false);
+        row("lblYearName", group, "", false);
+        row("lblMonthName", group, "", false);
+        row("lblDayName", group, "", false);
+        row("Label5", group, "生肖：", false);
+        row("lblHoroscope", group, "", false);
+        row("edLunarYear", group, "", true);
+        row("edLunarMonth", group, "", true);
+        row("edLunarDay", group, "", true);
+        row("btnToGregorian", group, "轉西曆", true);
+        row("chkLeapMonth", group, "閏月", true);
+        row("lblNote", window, "", false);
     }
 
     void controls() {
@@ -141,7 +210,6 @@ private slots:
         auto* control = form->findChild<QWidget*>(name);
         QVERIFY(control);
         QTEST(control->parentWidget()->objectName(), "parent");
-        QTEST(control->geometry(), "geometry");
         QTEST(TextOf(control), "text");
         QTEST(bool(control->focusPolicy() & Qt::TabFocus), "takesFocus");
         QVERIFY(control->isVisible());
@@ -150,11 +218,72 @@ private slots:
     }
 
     void controlsKeepPlaceOnResize() {
+        const QList<QWidget*> controls = ControlsOf(*form);
+        QList<QRect> before;
+        for (const QWidget* control : controls) before << control->geometry();
         form->resize(800, 500);
         QVERIFY(QTest::qWaitFor([&] { return form->viewport()->size() == QSize(800, 500); }));
-        QCOMPARE(form->btnToLunar->geometry(), QRect(204, 16, 75, 25));
-        QCOMPARE(form->GroupBox1->geometry(), QRect(28, 52, 409, 129));
-        QCOMPARE(form->btnToGregorian->geometry(), QRect(296, 92, 75, 25));
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QVERIFY2(controls[i]->geometry() == before[i], qPrintable(controls[i]->objectName()));
+    }
+
+    // Every text of the window is read whole: each label's, button's and the leap month box's
+    // text, and the picker's date, fits in the room that its control gives it in the
+    // control's font, at start and with the results of the days of DaysToShow shown.
+    void textsFitTheirControls_data() { Locales(); }
+
+    void textsFitTheirControls() {
+        QFETCH(QString, locale);
+        QVERIFY(form.Open(QLocale(locale)));
+        const QList<QWidget*> controls = ControlsOf(*form);
+        QStringList clipped;
+        const auto look = [&] {
+            for (QWidget* control : controls)
+                if (const std::optional<DrawnText> text = DrawnTextOf(control); text && text->Width > text->Room)
+                    clipped << QStringLiteral("%1 \"%2\" %3 pixels wide in %4")
+                                   .arg(control->objectName(), text->Text)
+                                   .arg(text->Width)
+                                   .arg(text->Room);
+        };
+        look();
+        for (const int32_t day : DaysToShow()) {
+            form->DateTimePicker1->SetDateTime(day);
+            form->btnToLunarClick();  // what a click runs, raising its error rather than showing it
+            look();
+        }
+        QVERIFY(!form->lblMonthName->text().isEmpty());  // the results were shown
+        // The longest notes of 轉西曆: a leap month the year lacks, with the last day of a month
+        // or past the year's end, in every year of the table.
+        for (int year = -1; year <= 100; ++year) {
+            if (year == 0) continue;
+            for (const auto& [month, day] : {std::pair{12, 30}, std::pair{13, 30}, std::pair{10, 30}}) {
+                EnterLunarDate(*form, QString::number(year), QString::number(month), QString::number(day), true);
+                form->btnToGregorianClick();
+                look();
+            }
+        }
+        QVERIFY(!form->lblNote->text().isEmpty());  // a note was shown
+        clipped.removeDuplicates();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+
+    // No two controls lie on top of each other, and each lies whole within the area or the
+    // group box it is placed in.
+    void controlsDoNotOverlap_data() { Locales(); }
+
+    void controlsDoNotOverlap() {
+        QFETCH(QString, locale);
+        QVERIFY(form.Open(QLocale(locale)));
+        const QList<QWidget*> controls = ControlsOf(*form);
+        QCOMPARE(controls.size(), 18);  // those of controls_data, every one
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QWidget* control = controls[i];
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(control->objectName()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                if (controls[j]->parentWidget() == control->parentWidget())
+                    QVERIFY2(!control->geometry().intersects(controls[j]->geometry()),
+                             qPrintable(control->objectName() + QStringLiteral(" and ") + controls[j]->objectName()));
+        }
     }
 
     void pickerAtStart() {
@@ -171,8 +300,7 @@ private slots:
         QVERIFY(!form->chkLeapMonth->isChecked());
         QVERIFY(!form->chkLeapMonth->isTristate());
         for (QPushButton* button : {form->btnToLunar, form->btnToGregorian}) QVERIFY(!button->isDefault());
-        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay})
-            QVERIFY(!edit->isReadOnly());
+        for (QLineEdit* edit : {form->edLunarYear, form->edLunarMonth, form->edLunarDay}) QVERIFY(!edit->isReadOnly());
     }
 
     void tabOrder() {
@@ -264,6 +392,7 @@ private slots:
 
     // Each edit and the picker is named by its label, each button and the box by its text.
     void accessibleNames_data() {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("year") << "edLunarYear" << "年";
@@ -276,6 +405,7 @@ private slots:
         // An empty result label says nothing, rather than the group's title.
         for (const char* label : {"lblYearName", "lblMonthName", "lblDayName", "lblHoroscope"})
             QTest::newRow(label) << label << "";
+        // clang-format on
     }
 
     void accessibleNames() {
@@ -318,6 +448,7 @@ private slots:
 
     // The results can be selected with the mouse and copied with Ctrl+C or the context menu.
     void resultLabelsCopy_data() {
+        // clang-format off
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("byMenu");
@@ -333,6 +464,7 @@ private slots:
         QTest::addRow("午 of 壬午 Ctrl+C") << "lblYearName" << "午" << false << 1 << 1;
         QTest::addRow("午 of 壬午 menu") << "lblYearName" << "午" << true << 1 << 1;
         QTest::addRow("壬 of 壬午 menu") << "lblYearName" << "壬" << true << 0 << 1;
+        // clang-format on
     }
 
     void resultLabelsCopy() {

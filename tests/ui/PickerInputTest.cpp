@@ -2,6 +2,7 @@
 // and in the locales its users have: typing a date as shown, clicking into a field, the
 // month calendar by keyboard, the wheel, and where the keyboard focus goes.
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
@@ -23,7 +24,6 @@
 #include <QWindow>
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -49,7 +49,18 @@ QWidget* CalendarPopup(TDateTimePicker* picker) {
 }
 
 // The ways a person selects in the picker before typing a whole date.
-enum class Selecting : std::uint8_t { FirstField, SecondField, LastField, Nothing, CtrlA, TripleClick, EndShiftHome, HomeShiftEnd, Drag, CtrlABackspace };
+enum class Selecting : std::uint8_t {
+    FirstField,
+    SecondField,
+    LastField,
+    Nothing,
+    CtrlA,
+    TripleClick,
+    EndShiftHome,
+    HomeShiftEnd,
+    Drag,
+    CtrlABackspace
+};
 
 constexpr struct {
     Selecting way;
@@ -206,25 +217,19 @@ QString KeysFor(const QString& format, const QDate& date, const QString& separat
 class PickerInputTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
     TDateTimePicker* picker = nullptr;
 
     void ShowForm(const QLocale& locale) {
-        QLocale::setDefault(locale);
-        form = std::make_unique<TForm1>();
+        QVERIFY(form.Open(locale));
         picker = form->DateTimePicker1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(FocusedControl(), QStringLiteral("DateTimePicker1"));
     }
 
 private slots:
     void init() { ShowForm(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)); }
 
-    void cleanup() {
-        form.reset();
-        QLocale::setDefault(QLocale::system());
-    }
+    void cleanup() { form.Close(); }
 
     // The picker shows the locale's order with a four-digit year and the month as a number,
     // and a date typed as the picker shows it is the date set, whatever the locale's text
@@ -592,41 +597,66 @@ private slots:
 
     // Text that an input method commits all the same is typed as keys, over what is selected:
     // one commit for each key (its English mode), full-width (its full-width mode), or a
-    // whole date at once. What it composes is never drawn in the picker.
+    // whole date at once. The picker shows after each commit what those keys would show, and
+    // never what the input method composes.
     void committedText_data() {
         QTest::addColumn<int>("selecting");
         QTest::addColumn<QStringList>("commits");  // each a commit, "(x)" a text being composed
+        QTest::addColumn<QStringList>("shown");    // the picker's text after each
         QTest::addColumn<QDate>("date");
         const QDate held(2002, 9, 10);
+        const QString start = QStringLiteral("2002/9/10");
         const QStringList june21{"2", "0", "0", "1", "/", "6", "/", "2", "1"};
         const QStringList fullWidth{"１", "９", "９", "９", "／", "１", "２", "／", "３", "１"};
-        QTest::newRow("a commit a key, all selected") << int(Selecting::CtrlA) << june21 << QDate(2001, 6, 21);
-        QTest::newRow("a commit a key, the year selected") << int(Selecting::FirstField) << june21
-                                                           << QDate(2001, 6, 21);
+        QTest::newRow("a commit a key, all selected")
+            << int(Selecting::CtrlA) << june21
+            << QStringList{"2", "20", "200", "2001/", "2001/", "2001/6/", "2001/6/", "2001/6/2", "2001/6/21"}
+            << QDate(2001, 6, 21);
+        QTest::newRow("a commit a key, the year selected")
+            << int(Selecting::FirstField) << june21
+            << QStringList{"2/9/10",    "20/9/10",   "200/9/10", "2001/9/10", "2001/9/10",
+                           "2001/6/10", "2001/6/10", "2001/6/2", "2001/6/21"}
+            << QDate(2001, 6, 21);
         QTest::newRow("a commit a key, the day selected") << int(Selecting::LastField) << QStringList{"2", "5"}
-                                                          << QDate(2002, 9, 25);
-        QTest::newRow("full-width, all selected") << int(Selecting::CtrlA) << fullWidth << QDate(1999, 12, 31);
-        QTest::newRow("full-width, the year selected") << int(Selecting::FirstField) << fullWidth
-                                                       << QDate(1999, 12, 31);
+                                                          << QStringList{"2002/9/2", "2002/9/25"} << QDate(2002, 9, 25);
+        QTest::newRow("full-width, all selected")
+            << int(Selecting::CtrlA) << fullWidth
+            << QStringList{"1",      "19",       "199",      "1999/",     "1999/",
+                           "1999/1", "1999/12/", "1999/12/", "1999/12/3", "1999/12/31"}
+            << QDate(1999, 12, 31);
+        QTest::newRow("full-width, the year selected")
+            << int(Selecting::FirstField) << fullWidth
+            << QStringList{"1/9/10",    "19/9/10",    "199/9/10",   "1999/9/10", "1999/9/10",
+                           "1999/1/10", "1999/12/10", "1999/12/10", "1999/12/3", "1999/12/31"}
+            << QDate(1999, 12, 31);
         QTest::newRow("a whole date at once") << int(Selecting::CtrlA) << QStringList{"２００１－６－２１"}
-                                              << QDate(2001, 6, 21);
-        QTest::newRow("Zhuyin composed, then committed") << int(Selecting::CtrlA)
-                                                         << QStringList{"(ㄅ)", "(ㄅㄥ)", "甭"} << held;
-        QTest::newRow("composed and given up") << int(Selecting::CtrlA) << QStringList{"(ㄅ)", "()"} << held;
-        QTest::newRow("a date before the range") << int(Selecting::CtrlA) << QStringList{"1700/1/1"} << held;
+                                              << QStringList{"2001/6/21"} << QDate(2001, 6, 21);
+        QTest::newRow("Zhuyin composed, then committed")
+            << int(Selecting::CtrlA) << QStringList{"(ㄅ)", "(ㄅㄥ)", "甭"} << QStringList{start, start, start} << held;
+        QTest::newRow("composed and given up")
+            << int(Selecting::CtrlA) << QStringList{"(ㄅ)", "()"} << QStringList{start, start} << held;
+        // Shown as typed until the picker is left, which keeps the date it had.
+        QTest::newRow("a date before the range")
+            << int(Selecting::CtrlA) << QStringList{"1700/1/1"} << QStringList{"1700/1/1"} << held;
     }
 
     void committedText() {
         QFETCH(int, selecting);
         QFETCH(QStringList, commits);
+        QFETCH(QStringList, shown);
         QFETCH(QDate, date);
+        QCOMPARE(shown.size(), commits.size());
         Select(picker, Selecting(selecting));
-        for (const QString& commit : commits) {
+        for (qsizetype i = 0; i < commits.size(); ++i) {
+            const QString& commit = commits[i];
             const bool composing = commit.startsWith(u'(');
             QInputMethodEvent event(composing ? commit.mid(1, commit.size() - 2) : QString(), {});
             if (!composing) event.setCommitString(commit);
             QApplication::sendEvent(QGuiApplication::focusObject(), &event);
-            QVERIFY2(!picker->text().contains(u'ㄅ'), qPrintable(picker->text()));
+            QVERIFY2(
+                picker->text() == shown[i],
+                qPrintable(
+                    QStringLiteral("after the commit %1 of \"%2\": \"%3\"").arg(i + 1).arg(commit, picker->text())));
         }
         QCOMPARE(picker->date(), date);
         Press(Qt::Key_Tab);
@@ -638,6 +668,7 @@ private slots:
     // committed by an input method) are shown and read as their ASCII digits; a text that is
     // still no integer keeps its message, naming the edit's text as shown.
     void fullWidthLunarDate_data() {
+        // clang-format off
         QTest::addColumn<bool>("committed");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("shown");  // the year edit's text
@@ -646,6 +677,7 @@ private slots:
         QTest::newRow("committed") << true << "８９" << "89" << QDate(2000, 2, 29);
         QTest::newRow("ideographic space before") << true << "\u3000８９" << " 89" << QDate(2000, 2, 29);
         QTest::newRow("a full-width letter after") << true << "８９ａ" << "89a" << QDate();
+        // clang-format on
     }
 
     void fullWidthLunarDate() {

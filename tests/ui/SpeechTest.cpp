@@ -3,17 +3,17 @@
 // failure; the picker's date once the keys that changed it have stopped, once. And the lunar
 // edits' text as a screen reader reads it: one run of attributes over the whole value.
 #include "FormDriver.h"
+#include "FormFixture.h"
 #include "SpokenLines.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
-#include "ui/Application.h"
 #include "ui/accessibility/PickerSpeech.h"
+#include "ui/Application.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -45,7 +45,7 @@ bool QuietTimeOver(TDateTimePicker* picker) {
 class SpeechTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
     std::unique_ptr<TSpokenLines> spoken;
 
 private slots:
@@ -55,13 +55,11 @@ private slots:
     }
 
     void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form.Open());
         spoken->Lines.clear();
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void toLunarSpeaksTheWholeResult_data() {
         QTest::addColumn<QDate>("date");
@@ -83,6 +81,7 @@ private slots:
     }
 
     void toGregorianSpeaksTheDateAndWeekday_data() {
+        // clang-format off
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -92,6 +91,7 @@ private slots:
         QTest::newRow("leap month") << "90" << "4" << "10" << true << "西曆 2001年6月1日 星期五";
         QTest::newRow("ROC year -1") << "-1" << "11" << "13" << false << "西曆 1912年1月1日 星期一";
         QTest::newRow("last of the table") << "100" << "12" << "29" << false << "西曆 2012年1月22日 星期日";
+        // clang-format on
     }
 
     void toGregorianSpeaksTheDateAndWeekday() {
@@ -116,9 +116,13 @@ private slots:
         QTest::addColumn<bool>("leap");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("note");
-        QTest::newRow("past the month's end") << "90" << "6" << "30" << false << "西曆 2001年8月19日 星期日"
+        QTest::newRow("past the month's end") << "90"
+                                              << "6"
+                                              << "30" << false << "西曆 2001年8月19日 星期日"
                                               << "民國90年六月只有29天：六月三十日算作七月初一";
-        QTest::newRow("no leap month") << "91" << "8" << "12" << true << "西曆 2002年9月18日 星期三"
+        QTest::newRow("no leap month") << "91"
+                                       << "8"
+                                       << "12" << true << "西曆 2002年9月18日 星期三"
                                        << "民國91年沒有閏月：閏月未計";
     }
 
@@ -143,10 +147,15 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
-        QTest::newRow("picker, a lunar date") << "DateTimePicker1" << "臘月廿三" << "這是農曆日期：請貼到「年」「月」「日」欄";
-        QTest::newRow("年, two years of a name") << "edLunarYear" << "丙辰年八月十二日"
+        QTest::newRow("picker, a lunar date") << "DateTimePicker1"
+                                              << "臘月廿三"
+                                              << "這是農曆日期：請貼到「年」「月」「日」欄";
+        QTest::newRow("年, two years of a name") << "edLunarYear"
+                                                 << "丙辰年八月十二日"
                                                  << "丙辰年可以是民國5年或民國65年：請寫明民國年";
-        QTest::newRow("日, a Gregorian date") << "edLunarDay" << "西元2001年6月21日" << "這是西曆日期：請貼到「西曆」欄";
+        QTest::newRow("日, a Gregorian date") << "edLunarDay"
+                                              << "西元2001年6月21日"
+                                              << "這是西曆日期：請貼到「西曆」欄";
     }
 
     void refusedPasteIsSpoken() {
@@ -220,6 +229,7 @@ private slots:
     // Tabbing into an edit holding 90 must read 90, not 9: one run of no attributes over
     // the whole text, at every offset.
     void editsReportOneAttributeRun_data() {
+        // clang-format off
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
@@ -227,6 +237,7 @@ private slots:
         QTest::newRow("年 -1") << "edLunarYear" << "-1" << "年";
         QTest::newRow("月 12") << "edLunarMonth" << "12" << "月";
         QTest::newRow("日 empty") << "edLunarDay" << "" << "日";
+        // clang-format on
     }
 
     void editsReportOneAttributeRun() {

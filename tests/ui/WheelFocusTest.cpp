@@ -3,35 +3,30 @@
 // control that takes it so. Only a focused picker changes its date; the wheel over the
 // picker while another control has the focus changes nothing and leaves the focus there.
 #include "FormDriver.h"
+#include "FormFixture.h"
 
 #include "ui/Application.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/window/Unit1.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
-
-#include <memory>
 
 class WheelFocusTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    FormFixture form;
 
 private slots:
     void initTestCase() { SetUpApplication(); }
 
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(form.Open()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     void wheelOverThePicker_data() {
         QTest::addColumn<QString>("focused");

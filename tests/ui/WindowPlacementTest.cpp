@@ -64,9 +64,12 @@ private slots:
         QCOMPARE(seen.State, Qt::WindowNoState);
         const QRect& frame = seen.Frame;
         QVERIFY2(seen.Screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
-                                                             .arg(frame.x()).arg(frame.y())
-                                                             .arg(frame.width()).arg(frame.height())
-                                                             .arg(seen.Screen.width()).arg(seen.Screen.height())));
+                                                             .arg(frame.x())
+                                                             .arg(frame.y())
+                                                             .arg(frame.width())
+                                                             .arg(frame.height())
+                                                             .arg(seen.Screen.width())
+                                                             .arg(seen.Screen.height())));
         const bool fits = frame.width() <= seen.Screen.right() + 1 - 261;
         QCOMPARE(frame.left(), fits ? 261 : seen.Screen.right() + 1 - frame.width());
         QCOMPARE(frame.top(), 107);

@@ -5,9 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QtGlobal>
 #include <QTimer>
 #include <QWidget>
-#include <QtGlobal>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 

@@ -32,9 +32,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
 
-    QAccessible::Role role() const override {
-        return row_ == 0 ? QAccessible::ColumnHeader : QAccessible::ListItem;
-    }
+    QAccessible::Role role() const override { return row_ == 0 ? QAccessible::ColumnHeader : QAccessible::ListItem; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid() || t != QAccessible::Name) return {};
@@ -67,7 +65,8 @@ public:
     bool isSelected() const override { return state().selected; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         auto* table = parent() ? parent()->tableInterface() : nullptr;
-        return table && row_ > 0 ? QList<QAccessibleInterface*>{table->cellAt(0, column_)} : QList<QAccessibleInterface*>{};
+        return table && row_ > 0 ? QList<QAccessibleInterface*>{table->cellAt(0, column_)}
+                                 : QList<QAccessibleInterface*>{};
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
@@ -107,7 +106,8 @@ public:
         if (const auto id = cells_.value(index)) return QAccessible::accessibleInterface(id);
         // Qt's accessibility cache owns the cell from here and deletes it with its id.
         auto* cell = new TDayCellAccessible(View(), row, column);
-        const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);
         cells_.insert(index, id);
         return QAccessible::accessibleInterface(id);
     }

@@ -1,7 +1,7 @@
 #include "ui/accessibility/PickerSpeech.h"
 
-#include "ui/accessibility/Announcement.h"
 #include "text/SpokenText.h"
+#include "ui/accessibility/Announcement.h"
 
 #include <QDate>
 #include <QDateTimeEdit>

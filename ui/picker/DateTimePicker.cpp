@@ -1,8 +1,8 @@
 #include "ui/picker/DateTimePicker.h"
 
 #include "platform/Exceptions.h"
-#include "ui/accessibility/AccessibilityRegistry.h"
 #include "text/PastedDate.h"
+#include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/picker/LunarMonthCalendar.h"
 
@@ -63,7 +63,7 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
 void TDateTimePicker::EnsureCalendar() {
     if (calendarPopup_) return;
     auto* calendar = new TLunarMonthCalendar(this);  // with the picker's font from the start
-    setCalendarWidget(calendar);  // Qt puts it in its popup window now
+    setCalendarWidget(calendar);                     // Qt puts it in its popup window now
     calendarPopup_ = calendar->parentWidget();
     calendarPopup_->installEventFilter(this);
     MarkAsDropDown(calendarPopup_, QStringLiteral("月曆"));

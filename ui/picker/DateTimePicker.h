@@ -7,8 +7,8 @@
 // in the order shown sets that date, whatever was selected before (TDateEntry), and what
 // makes no date leaves the date held, and a lone modifier or lock key changes nothing; a
 // date pasted (Ctrl+V, Shift+Insert, the middle button) or dropped sets that date when the
-// text writes one (ReadPastedDate), and leaves the date held otherwise, saying why; text committed by an input method is typed as keys, full-width
-// digits and separators as their ASCII forms, and the input method is off while it has the
+// text writes one (ReadPastedDate), and leaves the date held otherwise, saying why; text committed by an input method
+// is typed as keys, full-width digits and separators as their ASCII forms, and the input method is off while it has the
 // focus, so that a Chinese input method in any mode types digits; a click selects the field under the pointer; Alt+Down
 // or F4 opens the month calendar, which is built when first opened; only Tab and Shift+Tab
 // leave it; the mouse wheel changes the date only while the picker has the focus.

@@ -1,14 +1,15 @@
 #include "ui/picker/LunarMonthCalendar.h"
 
+#include "text/SpokenText.h"
+#include "text/Utf8Text.h"
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/accessibility/Announcement.h"
-#include "text/SpokenText.h"
 #include "ui/picker/ReadableColour.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
@@ -36,8 +37,6 @@ constexpr int kPadding = 3;
 
 // The green of solar terms, made lighter or darker as the background needs.
 const QColor kSolarTermGreen(0x0b, 0x7a, 0x3e);
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The header row paints the short weekday names; the model's long ones stay its text, which
 // a screen reader reads. The days' cells go to Qt's own delegate, which calls paintCell.
@@ -111,7 +110,7 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
     QTableView* days = DayTable(this);
     days->setItemDelegate(new TWeekdayRowDelegate(this, days->itemDelegate()));
     days->selectionModel()->blockSignals(true);  // hidden until shown
-    days->viewport()->installEventFilter(this);    // the days' tooltips
+    days->viewport()->installEventFilter(this);  // the days' tooltips
     // A screen reader reads one day at a time, each by its whole line; the weekday row by
     // the model's long names.
     // The day that a move to a new page selects carries the page's caption: Orca speaks the
@@ -119,7 +118,8 @@ TLunarMonthCalendar::TLunarMonthCalendar(QWidget* parent) : QCalendarWidget(pare
     MarkAsDayTable(days, [this, days](int row, int column) {
         if (row == 0) return days->model()->index(0, column).data().toString();
         const QDate date = DateOfCell(yearShown(), monthShown(), firstDayOfWeek(), row, column);
-        if (pageInDayName_ && date == selectedDate()) return PageLine() + QStringLiteral("，") + SpokenCalendarDay(date);
+        if (pageInDayName_ && date == selectedDate())
+            return PageLine() + QStringLiteral("，") + SpokenCalendarDay(date);
         return SpokenCalendarDay(date);
     });
 
@@ -228,7 +228,7 @@ void TLunarMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate 
         painter->setFont(lunarFont);
         painter->setPen(festival ? colours.Festival : (term ? colours.SolarTerm : colours.Lunar));
         painter->drawText(QRect(rect.left(), top + numberHeight + kPadding, rect.width(), lunarHeight), Qt::AlignCenter,
-                          Text(lunar.Text));
+                          FromUtf8(lunar.Text));
     }
     if (date == QDate::currentDate()) {  // today: a frame, not a colour alone
         painter->setPen(QPen(colours.Number, 2));
@@ -250,7 +250,8 @@ void TLunarMonthCalendar::ShowPageCaption() {
 }
 
 QString TLunarMonthCalendar::PageLine() const {
-    return QStringLiteral("%1年%2月 ").arg(yearShown()).arg(monthShown()) + CalendarPageCaption(yearShown(), monthShown());
+    return QStringLiteral("%1年%2月 ").arg(yearShown()).arg(monthShown()) +
+           CalendarPageCaption(yearShown(), monthShown());
 }
 
 void TLunarMonthCalendar::AnnounceSelectedDay() {

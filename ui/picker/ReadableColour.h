@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 inline constexpr double kReadableContrast = 4.5;
 
@@ -16,8 +15,3 @@ QColor ReadableOn(const QColor& wanted, const QColor& background, double ratio =
 
 // `from` moved toward `to` by `share` (0: `from`, 1: `to`).
 QColor Mix(const QColor& from, const QColor& to, double share);
-
-// The palette of a dark desktop theme (as Fusion's dark variants colour it), on which the
-// calendar's tests check and its benchmark shows the colours. Its highlighted text, white on
-// the blue, reaches only 3.9:1: the cells must mend that themselves.
-QPalette SampleDarkPalette();

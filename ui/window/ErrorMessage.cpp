@@ -1,5 +1,7 @@
 #include "ui/window/ErrorMessage.h"
 
+#include "text/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -40,7 +42,7 @@ QString ApplicationTitle(const QString& executablePath) {
 }
 
 QString ErrorText(std::string_view message) {
-    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QString text = FromUtf8(message);
     if (!text.isEmpty() && text.back().unicode() > u'.') text += QLatin1Char('.');
     return text;
 }

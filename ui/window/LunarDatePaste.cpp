@@ -21,7 +21,8 @@ TLunarDatePaste::TLunarDatePaste(QObject* parent, std::initializer_list<QLineEdi
 
 bool TLunarDatePaste::IsPlainNumber(const QString& text) {
     // What the edit keeps of a paste: its first line, in half-width characters.
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(?:[0-9]*|\$[0-9A-Fa-f]*|0[xX][0-9A-Fa-f]*)\s*$)"));
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?(?:[0-9]*|\$[0-9A-Fa-f]*|0[xX][0-9A-Fa-f]*)\s*$)"));
     return number.match(HalfWidth(text.section(QLatin1Char('\n'), 0, 0))).hasMatch();
 }
 
@@ -78,6 +79,7 @@ bool TLunarDatePaste::eventFilter(QObject* watched, QEvent* event) {
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }

@@ -4,13 +4,14 @@
 #include "calendar/LunarNameTables.h"
 #include "platform/Exceptions.h"
 #include "platform/IntText.h"
-#include "ui/accessibility/AccessibilityRegistry.h"
-#include "ui/accessibility/Announcement.h"
-#include "ui/accessibility/PickerSpeech.h"
 #include "text/LunarDateNote.h"
 #include "text/ResultText.h"
 #include "text/SpokenText.h"
+#include "text/Utf8Text.h"
 #include "text/WrittenDate.h"
+#include "ui/accessibility/AccessibilityRegistry.h"
+#include "ui/accessibility/Announcement.h"
+#include "ui/accessibility/PickerSpeech.h"
 #include "ui/picker/DateTimePicker.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/window/CopyableLabel.h"
@@ -31,7 +32,6 @@
 #include <exception>
 #include <iterator>
 #include <limits>
-#include <string_view>
 
 TForm1* Form1 = nullptr;
 
@@ -96,8 +96,6 @@ QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, i
     return label;
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
@@ -126,9 +124,9 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    // The controls reach to 437 x 199 (the note's line under the group box); below that the
+    // The controls reach to 549 x 199 (the note's line under the group box); below that the
     // scroll bars show.
-    ClientArea->setMinimumSize(437, 199);
+    ClientArea->setMinimumSize(549, 199);
     setWidget(ClientArea);
     setWidgetResizable(true);
 
@@ -157,7 +155,8 @@ void TForm1::CreateControls() {
     chkLeapMonth = Place<QCheckBox>(GroupBox1, "chkLeapMonth", 272, 64, 97, 17);
     chkLeapMonth->setText(QStringLiteral("閏月"));
 
-    lblNote = PlaceResultLabel(ClientArea, "lblNote", 28, 183, 409);
+    lblNote =
+        PlaceResultLabel(ClientArea, "lblNote", 28, 183, 521);  // as wide as the window at start, less its margins
 
     Label1->setBuddy(DateTimePicker1);
     Label2->setBuddy(edLunarYear);
@@ -185,7 +184,8 @@ void TForm1::AddDesktopKeys() {
     // scheme has none. Esc is left alone: it closes nothing in a main window.
     QList<QKeySequence> keys =
         QKeySequence::keyBindings(QKeySequence::Quit) + QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key : {QKeySequence(Qt::ControlModifier | Qt::Key_Q), QKeySequence(Qt::ControlModifier | Qt::Key_W)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::ControlModifier | Qt::Key_Q), QKeySequence(Qt::ControlModifier | Qt::Key_W)})
         if (!keys.contains(key)) keys += key;
     auto* shortcut = new QShortcut(this);
     shortcut->setKeys(keys);
