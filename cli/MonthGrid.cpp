@@ -179,16 +179,8 @@ std::string MonthGridJson(int year, int month, bool mondayFirst) {
                ",\"lunar_month\":" + std::to_string(day.Lunar.Month) +
                ",\"leap\":" + (day.Lunar.IsLeapMonth ? "true" : "false") +
                ",\"lunar_day\":" + std::to_string(day.Lunar.Day);
-        for (const auto& [key, value] :
-             {std::pair<std::string_view, std::string_view>{"solar_term", day.SolarTerm}, {"festival", day.Festival}}) {
-            out += ",\"";
-            out.append(key);
-            out += "\":";
-            if (value.empty())
-                out += "null";
-            else
-                AppendJsonString(out, value);
-        }
+        AppendJsonTextOrNull(out, "solar_term", day.SolarTerm);
+        AppendJsonTextOrNull(out, "festival", day.Festival);
         out += '}';
     }
     out += "]}\n";

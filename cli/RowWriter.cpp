@@ -106,16 +106,8 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
     AppendJsonString(out, texts.Names.DayName);
     out += ",\"animal\":";
     AppendJsonString(out, texts.Names.Horoscope);
-    for (const auto& [key, value] :
-         {std::pair<std::string_view, std::string_view>{"solar_term", date.SolarTerm}, {"festival", date.Festival}}) {
-        out += ",\"";
-        out.append(key);
-        out += "\":";
-        if (value.empty())
-            out += "null";
-        else
-            AppendJsonString(out, value);
-    }
+    AppendJsonTextOrNull(out, "solar_term", date.SolarTerm);
+    AppendJsonTextOrNull(out, "festival", date.Festival);
     out += ",\"error\":null}\n";
 }
 
@@ -149,6 +141,16 @@ void AppendIsoDate(std::string& out, int32_t year, int32_t month, int32_t day) {
 
 void AppendTsvText(std::string& out, std::string_view text) {
     for (const char c : text) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+}
+
+void AppendJsonTextOrNull(std::string& out, std::string_view key, std::string_view text) {
+    out += ",\"";
+    out.append(key);
+    out += "\":";
+    if (text.empty())
+        out += "null";
+    else
+        AppendJsonString(out, text);
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

@@ -37,6 +37,8 @@ void AppendRow(std::string& out, TOutputFormat format, const TOutputRow& row);
 
 // A string as JSON writes it, quoted: invalid UTF-8 as U+FFFD, control characters escaped.
 void AppendJsonString(std::string& out, std::string_view text);
+// ,"key":"text", or ,"key":null for an empty text (a day without a solar term or festival).
+void AppendJsonTextOrNull(std::string& out, std::string_view key, std::string_view text);
 // A text for one field of tab-separated output: tabs and line breaks as blanks.
 void AppendTsvText(std::string& out, std::string_view text);
 // The ISO date "2001-06-21".
