@@ -147,7 +147,7 @@ bool TDateStream::ConvertInput(int fd, const std::string& name) {
     if (!columnMissing_) reader.Finish(sink);
     if (columnMissing_) {
         errors_.Buffer() += "lunarconv-cli: " + (name.empty() ? std::string("standard input") : name) +
-                            ": no column named \"" + *options_.Column + "\" in the header row\n";
+                            ": no column named \"" + options_.Column.value_or(std::string()) + "\" in the header row\n";
         columnMissing_ = false;
         return false;
     }

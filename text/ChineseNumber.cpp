@@ -91,11 +91,12 @@ std::optional<int> WithUnits(QStringView numerals) {
             zero = false;
         } else if (const std::optional<int> digit = ChineseDigit(c)) {
             if (pending) return std::nullopt;  // two digits in a row
-            if (*digit == 0) {
+            const int value = *digit;
+            if (value == 0) {
                 if (zero || total == 0) return std::nullopt;
                 zero = true;  // 一百零一
             } else {
-                pending = *digit;
+                pending = value;
             }
         } else {
             return std::nullopt;

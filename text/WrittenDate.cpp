@@ -227,14 +227,14 @@ private:
             const auto number = Number(&written);
             if (!number) return Fail(QStringLiteral("看不懂%1").arg(Quoted(text_.mid(pos_))));
             if (!*number || !Take(u"月")) return Fail(QStringLiteral("看不懂月份%1").arg(Quoted(written)));
-            pieces.Month = **number;
+            pieces.Month = *number;
         }
         if (Take(u"初")) {
             QString written;
             const auto number = Number(&written);
             if (!number || !*number || **number < 1 || **number > 10)
                 return Fail(QStringLiteral("看不懂日子%1").arg(Quoted(QStringLiteral("初") + written)));
-            pieces.Day = **number;
+            pieces.Day = *number;
             pieces.LunarMark = true;
             if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QStringLiteral("初") + written;
             return true;
@@ -243,7 +243,7 @@ private:
         const auto number = Number(&written);
         if (!number) return Fail(QStringLiteral("%1之後要有日子").arg(Quoted(text_.left(pos_).trimmed())));
         if (!*number) return Fail(QStringLiteral("看不懂日子%1").arg(Quoted(written)));
-        pieces.Day = **number;
+        pieces.Day = *number;
         Take(u"日") || Take(u"號");
         return true;
     }
