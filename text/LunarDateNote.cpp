@@ -3,6 +3,7 @@
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarNameTables.h"
+#include "text/SpokenText.h"
 #include "text/Utf8Text.h"
 
 #include <QStringList>
@@ -13,10 +14,6 @@
 namespace {
 
 using LunarCalendar::TDecodedLunarYear;
-
-QString RocYearText(int32_t year) {
-    return year < 0 ? QStringLiteral("民國前%1年").arg(-year) : QStringLiteral("民國%1年").arg(year);
-}
 
 // A month as asked: its name, or its number where no month has it.
 QString AskedMonth(int32_t month, bool leap) {

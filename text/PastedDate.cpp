@@ -1,6 +1,7 @@
 #include "text/PastedDate.h"
 
 #include "text/HalfWidth.h"
+#include "text/SpokenText.h"
 
 #include <optional>
 #include <vector>
@@ -27,10 +28,8 @@ QDate AsShown(QString text, const TDateFormat& format, TDateRange range) {
 }
 
 QString RangeText(TDateRange range) {
-    const auto text = [](const QDate& date) {
-        return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
-    };
-    return QStringLiteral("「西曆」欄的日期是%1至%2").arg(text(range.First), text(range.Last));
+    return QStringLiteral("「西曆」欄的日期是%1至%2")
+        .arg(GregorianDateText(range.First), GregorianDateText(range.Last));
 }
 
 }  // namespace

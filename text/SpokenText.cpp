@@ -19,11 +19,6 @@ using namespace LunarCalendar;
 // The weekday's name, not the locale's: the window speaks Traditional Chinese everywhere.
 QString WeekdayName(const QDate& date) { return FromUtf8(kWeekdayNames[static_cast<std::size_t>(date.dayOfWeek())]); }
 
-QString RocYear(int year) {
-    if (year < 0) return QStringLiteral("民國前%1年").arg(-year);
-    return QStringLiteral("民國%1年").arg(year);
-}
-
 int32_t DayNumberOf(const QDate& date) { return LunarCalendar::DayNumberOf(date.year(), date.month(), date.day()); }
 
 // Whether the year table holds the day (30 January 1911 to 22 January 2012).
@@ -37,14 +32,21 @@ QString YearName(int32_t year) { return FromUtf8(YearStemName(year)) + FromUtf8(
 
 }  // namespace
 
-QString SpokenDate(const QDate& date) {
-    return QStringLiteral("%1年%2月%3日 %4").arg(date.year()).arg(date.month()).arg(date.day()).arg(WeekdayName(date));
+QString RocYearText(int year) {
+    if (year < 0) return QStringLiteral("民國前%1年").arg(-year);
+    return QStringLiteral("民國%1年").arg(year);
 }
+
+QString GregorianDateText(const QDate& date) {
+    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QString SpokenDate(const QDate& date) { return GregorianDateText(date) + QStringLiteral(" ") + WeekdayName(date); }
 
 QString SpokenLunarResult(const TLunarDate& date) {
     const QString month = FromUtf8(LunarMonthName(date.IsLeapMonth ? -date.Month : date.Month));
     return QStringLiteral("農曆 %1 %2 %3，%4年，生肖 %5")
-        .arg(RocYear(date.Year), month, FromUtf8(date.DayName.View()), FromUtf8(date.YearName.View()),
+        .arg(RocYearText(date.Year), month, FromUtf8(date.DayName.View()), FromUtf8(date.YearName.View()),
              FromUtf8(date.Horoscope.View()));
 }
 
@@ -74,7 +76,7 @@ QString LunarYearCaption(const QDate& date) {
 
 QString CalendarPageCaption(int year, int month) {
     const QDate first(year, month, 1);
-    QString caption = RocYear(RocYearOf(year));
+    QString caption = RocYearText(RocYearOf(year));
     const TLunarMonthsOnPage page =
         LunarMonthsOnPage(DayNumberOf(first), DayNumberOf(first.addDays(first.daysInMonth() - 1)));
     for (std::size_t i = 0; i < page.Count; ++i) {

@@ -13,6 +13,12 @@ namespace LunarCalendar {
 struct TLunarDate;
 }
 
+// An ROC year as the window writes it: "民國90年", "民國前1年".
+QString RocYearText(int year);
+
+// A Gregorian date without its weekday: "2000年2月29日".
+QString GregorianDateText(const QDate& date);
+
 // A Gregorian date with its weekday: "2000年2月29日 星期二".
 QString SpokenDate(const QDate& date);
 

@@ -7,6 +7,7 @@
 #include "text/ChineseNumber.h"
 #include "text/HalfWidth.h"
 #include "text/JapaneseEra.h"
+#include "text/SpokenText.h"
 #include "text/Utf8Text.h"
 
 #include <QRegularExpression>
@@ -260,10 +261,6 @@ std::vector<int> YearsNamed(int stem, int branch) {
     return years;
 }
 
-QString RocYearText(int year) {
-    return year < 0 ? QStringLiteral("民國前%1年").arg(-year) : QStringLiteral("民國%1年").arg(year);
-}
-
 // A lunar date from its pieces; the year as the window's ROC year.
 TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
     if (pieces.GregorianMark)
@@ -325,10 +322,6 @@ TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
     return date;
 }
 
-QString GregorianText(const QDate& date) {
-    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
-}
-
 // A Gregorian date from its pieces.
 TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
     if (!pieces.Month || !pieces.Day || pieces.Count == TYearCount::None)
@@ -359,8 +352,8 @@ TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
     if (pieces.Era && !pieces.Era->Holds(date)) {
         const TJapaneseEra& era = *pieces.Era;
         return Refused(QStringLiteral("%1年間為%2至%3，%4不在其中")
-                           .arg(QString::fromUtf16(era.Name), GregorianText(era.First()), GregorianText(era.Last()),
-                                GregorianText(date)));
+                           .arg(QString::fromUtf16(era.Name), GregorianDateText(era.First()),
+                                GregorianDateText(era.Last()), GregorianDateText(date)));
     }
     TWrittenDate result;
     result.Gregorian = date;
