@@ -7,6 +7,11 @@
 #   run_stage NAME COMMAND [ARGUMENTS...]   runs one stage; returns the command's status, or
 #                                           0 when stages_keep_going=yes
 #   print_stages                            prints the table of the stages run so far
+#   start_stage NAME COMMAND [ARGUMENTS...] starts a stage beside the ones that follow, its
+#                                           output kept in build/stage-NAME.log
+#   finish_stage NAME                       waits for it, prints its output and records it as
+#                                           run_stage does
+#   stage_result NAME                       prints how the stage NAME ended
 #   stages_failed                           prints how many stages failed
 #
 # Call run_stage as a command of its own, never under if, || or &&: there bash switches
@@ -20,16 +25,11 @@ stage_loads=()
 stage_cpus=()
 stage_results=()
 stages_keep_going=no
+declare -A stage_started_at=() stage_pids=()
+stages_began=""  # when the first stage started (the total is the time since then)
 
 stage_load() {
   cut -d ' ' -f 1-3 /proc/loadavg
-}
-
-# The processor seconds used so far by the script's finished children: the cutime and
-# cstime fields of the shell's /proc entry, in clock ticks. (bash's times would run in a
-# subshell here, which has no children.)
-stage_cpu_seconds() {
-  awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print int(($14 + $15) / tick) }' "/proc/$$/stat"
 }
 
 # "3 min 07 s" for 187 seconds.
@@ -37,26 +37,79 @@ stage_duration() {
   printf '%d min %02d s' $(($1 / 60)) $(($1 % 60))
 }
 
+# stage_command NAME COMMAND...: runs COMMAND in a subshell that then writes the processor
+# seconds that it and its children used into build/stage-NAME.cpu (bash's times, second
+# line, "0m1.500s 0m0.250s"; into a file first, as in a pipe it would run in a subshell of
+# its own, which has no children). Each stage counts its own, so stages that run side by
+# side do not count each other's. The command runs in the background and is waited for, so
+# that its own set -e holds (a command tested by || would run with it switched off) and a
+# signal reaches the script at once.
+stage_command() {
+  local name=$1 status=0
+  shift
+  mkdir -p build
+  rm -f "build/stage-$name.cpu"
+  "$@" &
+  wait $! || status=$?
+  times >"build/stage-$name.times"
+  sed -n '2s/[ms]/ /gp' "build/stage-$name.times" |
+    awk '{ print int($1 * 60 + $2 + $3 * 60 + $4) }' >"build/stage-$name.cpu"
+  rm -f "build/stage-$name.times"
+  return "$status"
+}
+
+# stage_record NAME STATUS SECONDS: adds the stage's line to the table, and prints it.
+stage_record() {
+  stage_names+=("$1")
+  stage_times+=("$3")
+  stage_loads+=("$(stage_load)")
+  stage_cpus+=("$(cat "build/stage-$1.cpu" 2>/dev/null || echo 0)")
+  if [ "$2" -eq 0 ]; then stage_results+=(passed); else stage_results+=("FAILED ($2)"); fi
+  echo "== $1: ${stage_results[-1]} after $(stage_duration "$3")" \
+    "(processor time $(stage_duration "${stage_cpus[-1]}")), load $(stage_load)"
+}
+
 run_stage() {
-  local name=$1 started status=0 seconds cpu
+  local name=$1 started status=0
   shift
   echo "== $name: started at $(date -u +%H:%M:%S) UTC, load $(stage_load)"
   started=$SECONDS
-  cpu=$(stage_cpu_seconds)
-  # In the background and waited for, so that the command's own set -e holds (a command
-  # tested by || would run with it switched off) and a signal reaches the script at once.
-  "$@" &
+  stages_began=${stages_began:-$SECONDS}
+  stage_command "$name" "$@" &
   wait $! || status=$?
-  seconds=$((SECONDS - started))
-  stage_names+=("$name")
-  stage_times+=("$seconds")
-  stage_loads+=("$(stage_load)")
-  stage_cpus+=("$(($(stage_cpu_seconds) - cpu))")
-  if [ "$status" -eq 0 ]; then stage_results+=(passed); else stage_results+=("FAILED ($status)"); fi
-  echo "== $name: ${stage_results[-1]} after $(stage_duration "$seconds")" \
-    "(processor time $(stage_duration "${stage_cpus[-1]}")), load $(stage_load)"
+  stage_record "$name" "$status" $((SECONDS - started))
   if [ "$stages_keep_going" = yes ]; then return 0; fi
   return "$status"
+}
+
+start_stage() {
+  local name=$1
+  shift
+  mkdir -p build
+  echo "== $name: started at $(date -u +%H:%M:%S) UTC beside what follows, load $(stage_load)" \
+    "(its output: build/stage-$name.log)"
+  stage_started_at[$name]=$SECONDS
+  stages_began=${stages_began:-$SECONDS}
+  stage_command "$name" "$@" >"build/stage-$name.log" 2>&1 &
+  stage_pids[$name]=$!
+}
+
+finish_stage() {
+  local name=$1 status=0
+  wait "${stage_pids[$name]}" || status=$?
+  echo "== $name (run beside the stages before this line):"
+  cat "build/stage-$name.log"
+  stage_record "$name" "$status" $((SECONDS - stage_started_at[$name]))
+  if [ "$stages_keep_going" = yes ]; then return 0; fi
+  return "$status"
+}
+
+# stage_result NAME: the result of the stage NAME ("passed" or "FAILED (status)"), or nothing.
+stage_result() {
+  local i
+  for i in "${!stage_names[@]}"; do
+    [ "${stage_names[i]}" != "$1" ] || echo "${stage_results[i]}"
+  done
 }
 
 stages_failed() {
@@ -74,7 +127,9 @@ print_stages() {
     printf '%-13s %s   %s   load %-16s %s\n' "${stage_names[i]}" \
       "$(stage_duration "${stage_times[i]}")" "$(stage_duration "${stage_cpus[i]}")" \
       "${stage_loads[i]}" "${stage_results[i]}"
-    total=$((total + stage_times[i])) total_cpu=$((total_cpu + stage_cpus[i]))
+    total_cpu=$((total_cpu + stage_cpus[i]))
   done
+  # The time from the first stage's start: stages run beside others overlap.
+  total=$((SECONDS - ${stages_began:-$SECONDS}))
   printf '%-13s %s   %s\n' total "$(stage_duration "$total")" "$(stage_duration "$total_cpu")"
 }
