@@ -363,6 +363,11 @@ TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
 // Numbers alone: "2001-06-21", "2001.6.21", "2001/6/21", "2001 6 21"; as lunar dates also
 // "65/8/12", "65 閏8 12", "-1/8/19".
 std::optional<TWrittenDate> Numbers(const QString& text, TNumbersAre numbers) {
+    // A year written last ("1/24/2001", "24.1.2001"): which of the others is the month is not
+    // for us to guess.
+    static const QRegularExpression yearLast(QStringLiteral(R"(^\d{1,2}\s*[/.-]\s*\d{1,2}\s*[/.-]\s*\d{4}$)"));
+    if (yearLast.match(text).hasMatch())
+        return Refused(QStringLiteral("%1：看不出哪個是月：請寫成年/月/日").arg(Quoted(text)));
     static const QRegularExpression form(
         QStringLiteral(R"(^(-?[0-9]{1,4})(?:\s*[/.-]\s*|\s+)(閏\s*)?([0-9]{1,2})(?:\s*[/.-]\s*|\s+)([0-9]{1,2})$)"));
     const QRegularExpressionMatch match = form.match(text);
@@ -380,6 +385,14 @@ std::optional<TWrittenDate> Numbers(const QString& text, TNumbersAre numbers) {
         pieces.Day = day;
         return LunarFrom(pieces, text);
     }
+    // "90/1/1" (or "090/01/01"), as ROC dates are often written: a Gregorian date must say so.
+    if (year > 0 && match.captured(1).size() < 4)
+        return Refused(QStringLiteral("%1是民國還是西元？請寫「民國%2年%3月%4日」或「%5/%3/%4」")
+                           .arg(Quoted(match.captured(1)))
+                           .arg(year)
+                           .arg(month)
+                           .arg(day)
+                           .arg(year + 1911));
     if (match.captured(1).size() != 4 || year < 0) return std::nullopt;
     const QDate date(year, month, day);
     if (!date.isValid()) return Refused(QStringLiteral("%1年%2月沒有%3日").arg(year).arg(month).arg(day));

@@ -178,6 +178,14 @@ private slots:
                                               "大正年間為1912年7月30日至1926年12月25日，1926年12月26日不在其中");
         QTest::newRow("ROC or AD") << QStringLiteral("90年6月21日")
                                    << QStringLiteral("「90年」是民國還是西元？請寫「民國90年」或「2001年」");
+        // clang-format off
+        QTest::newRow("ROC or AD, in numbers") << QStringLiteral("90/6/21")
+            << QStringLiteral("「90」是民國還是西元？請寫「民國90年6月21日」或「2001/6/21」");
+        QTest::newRow("ROC or AD, zero-padded") << QStringLiteral("090.06.21")
+            << QStringLiteral("「090」是民國還是西元？請寫「民國90年6月21日」或「2001/6/21」");
+        QTest::newRow("the year last") << QStringLiteral("6/21/2001")
+            << QStringLiteral("「6/21/2001」：看不出哪個是月：請寫成年/月/日");
+        // clang-format on
         QTest::newRow("what is left over")
             << QStringLiteral("2001年6月21日下午") << QStringLiteral("「2001年6月21日下午」：看不懂「下午」");
         QTest::newRow("a day that does not exist")
