@@ -10,7 +10,7 @@
 #   start_stage NAME COMMAND [ARGUMENTS...] starts a stage beside the ones that follow, its
 #                                           output kept in build/stage-NAME.log
 #   finish_stage NAME                       waits for it, prints its output and records it as
-#                                           run_stage does
+#                                           run_stage does (its time: until it ended)
 #   stage_result NAME                       prints how the stage NAME ended
 #   stages_failed                           prints how many stages failed
 #
@@ -48,9 +48,10 @@ stage_command() {
   local name=$1 status=0
   shift
   mkdir -p build
-  rm -f "build/stage-$name.cpu"
+  rm -f "build/stage-$name.cpu" "build/stage-$name.end"
   "$@" &
   wait $! || status=$?
+  date +%s >"build/stage-$name.end"  # when it ended, which finish_stage may learn later
   times >"build/stage-$name.times"
   sed -n '2s/[ms]/ /gp' "build/stage-$name.times" |
     awk '{ print int($1 * 60 + $2 + $3 * 60 + $4) }' >"build/stage-$name.cpu"
@@ -88,7 +89,7 @@ start_stage() {
   mkdir -p build
   echo "== $name: started at $(date -u +%H:%M:%S) UTC beside what follows, load $(stage_load)" \
     "(its output: build/stage-$name.log)"
-  stage_started_at[$name]=$SECONDS
+  stage_started_at[$name]=$(date +%s)
   stages_began=${stages_began:-$SECONDS}
   stage_command "$name" "$@" >"build/stage-$name.log" 2>&1 &
   stage_pids[$name]=$!
@@ -99,7 +100,8 @@ finish_stage() {
   wait "${stage_pids[$name]}" || status=$?
   echo "== $name (run beside the stages before this line):"
   cat "build/stage-$name.log"
-  stage_record "$name" "$status" $((SECONDS - stage_started_at[$name]))
+  stage_record "$name" "$status" \
+    $(($(cat "build/stage-$name.end" 2>/dev/null || date +%s) - stage_started_at[$name]))
   if [ "$stages_keep_going" = yes ]; then return 0; fi
   return "$status"
 }
