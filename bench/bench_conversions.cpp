@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
+#include <iostream>
+
 namespace {
 
 // Per-call measurements cycle through this many dates (a power of two for the mask).
@@ -122,11 +125,18 @@ BENCHMARK(BM_Icu_LunarToGregorian_AllDates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// An exception that escapes (the engine refusing a date of the tables, say, or memory
+// running out) ends the run with its message, not with std::terminate.
 int main(int argc, char** argv) {
-    ReportAgreement();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    try {
+        ReportAgreement();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "bench_conversions: " << error.what() << '\n';
+        return 1;
+    }
 }
