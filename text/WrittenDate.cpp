@@ -50,10 +50,9 @@ struct TPieces {
     TYearCount Count = TYearCount::None;
     int Year = 0;  // as written, in its count
     const TJapaneseEra* Era = nullptr;
-    bool BeforeRoc = false;             // 民前, 民國前
-    std::optional<int> SexagenaryStem;  // 1..10
-    std::optional<int> SexagenaryBranch;
-    QString Sexagenary;  // as written, "丙辰"
+    bool BeforeRoc = false;                                // 民前, 民國前
+    std::optional<LunarCalendar::TStemBranch> StemBranch;  // 1..10, 1..12
+    QString Sexagenary;                                    // as written, "丙辰"
     std::optional<int> Month;
     bool Leap = false;
     std::optional<int> Day;
@@ -199,8 +198,7 @@ private:
         if (!named && !year) return Fail(QStringLiteral("干支%1之後要有「年」").arg(Quoted(stem + branch)));
         if ((*stemIndex - *branchIndex) % 2 != 0)
             return Fail(QStringLiteral("%1不是干支紀年").arg(Quoted(stem + branch)));
-        pieces.SexagenaryStem = stemIndex;
-        pieces.SexagenaryBranch = branchIndex;
+        pieces.StemBranch = LunarCalendar::TStemBranch{*stemIndex, *branchIndex};
         pieces.Sexagenary = stem + branch;
         pieces.LunarMark = true;
         if (pieces.LunarWord.isEmpty()) pieces.LunarWord = stem + branch;
@@ -291,11 +289,11 @@ TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
     }
     if (lunar.Year && (*lunar.Year < -1 || *lunar.Year > 100))
         return Refused(FromUtf8(LunarCalendar::kLunarYearRangeMessage));
-    if (pieces.SexagenaryStem) {
-        const std::vector<int> named = YearsNamed(*pieces.SexagenaryStem, *pieces.SexagenaryBranch);
+    if (pieces.StemBranch) {
+        const std::vector<int> named = YearsNamed(pieces.StemBranch->Stem, pieces.StemBranch->Branch);
         if (lunar.Year) {
             const LunarCalendar::TStemBranch name = LunarCalendar::StemBranchOf(*lunar.Year);
-            if (name.Stem != *pieces.SexagenaryStem || name.Branch != *pieces.SexagenaryBranch)
+            if (name.Stem != pieces.StemBranch->Stem || name.Branch != pieces.StemBranch->Branch)
                 return Refused(QStringLiteral("%1是%2年，不是%3年")
                                    .arg(RocYearText(*lunar.Year),
                                         FromUtf8(LunarCalendar::YearStemName(*lunar.Year)) +
