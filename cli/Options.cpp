@@ -141,8 +141,7 @@ that its year lacks).
   --month YEAR MONTH
                    show a month as the window's month calendar does: each day with its lunar
                    day, month name, solar term or festival and its 干支, under the page's
-                   caption; --json
-                   gives its cells; --monday starts the weeks on Monday
+                   caption; --json gives its cells; --monday starts the weeks on Monday
   -h, --help       show this help and exit
   -V, --version    show the version and exit
 
