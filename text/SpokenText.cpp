@@ -1,5 +1,6 @@
 #include "text/SpokenText.h"
 
+#include "calendar/DayGanzhi.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarNameTables.h"
@@ -8,6 +9,7 @@
 #include "text/Utf8Text.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <cstddef>
 #include <string_view>
@@ -29,6 +31,18 @@ bool InTable(const QDate& date) {
 }
 
 QString YearName(int32_t year) { return FromUtf8(YearStemName(year)) + FromUtf8(YearBranchName(year)); }
+
+QString DayGanzhiText(const QDate& date) { return FromUtf8(DayGanzhiName(DayNumberOf(date))) + QStringLiteral("日"); }
+
+// The day's 干支, then its festival (a day of the table) and its solar term, when it has them.
+QStringList DayGanzhiAndNames(const QDate& date) {
+    if (!date.isValid()) return {};
+    QStringList parts{DayGanzhiText(date)};
+    const std::string_view festival = InTable(date) ? LunarDayNamesOf(DayNumberOf(date)).Festival : std::string_view();
+    for (const std::string_view name : {festival, SolarTermOfDay(DayNumberOf(date))})
+        if (!name.empty()) parts << FromUtf8(name);
+    return parts;
+}
 
 }  // namespace
 
@@ -62,10 +76,20 @@ QString SpokenCalendarDay(const QDate& date) {
     if (!InTable(date)) return text;
     const TLunarDayNames names = LunarDayNamesOf(DayNumberOf(date));
     text += QStringLiteral("，農曆") + FromUtf8(LunarMonthName(names.Date.Month)) +
-            FromUtf8(DayNames[static_cast<std::size_t>(names.Date.Day)]);
+            FromUtf8(DayNames[static_cast<std::size_t>(names.Date.Day)]) + QStringLiteral("，") + DayGanzhiText(date);
     for (const std::string_view name : {names.Festival, names.SolarTerm})
         if (!name.empty()) text += QStringLiteral("，") + FromUtf8(name);
     return text;
+}
+
+TResultLine ResultLine(const QString& note, const QDate& date) {
+    const QStringList parts = DayGanzhiAndNames(date);
+    TResultLine line{parts.join(QStringLiteral("・")), parts.join(QStringLiteral("，"))};
+    if (!note.isEmpty()) {
+        line.Shown = note + QStringLiteral("　") + line.Shown;
+        line.Spoken = note + QStringLiteral("。") + line.Spoken;
+    }
+    return line;
 }
 
 QString LunarYearCaption(const QDate& date) {

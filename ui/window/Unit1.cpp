@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,8 +265,9 @@ void TForm1::btnToLunarClick() {
     chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
     lblDayName->setText(texts.DayName);
     lblHoroscope->setText(texts.Horoscope);
-    // The labels' changes reach no screen reader's speech: the whole result is spoken at once.
-    Announce(btnToLunar, SpokenLunarResult(lunarDate));
+    // The labels' changes reach no screen reader's speech: the whole result is spoken at once,
+    // then the line under it.
+    ShowResultLine(btnToLunar, SpokenLunarResult(lunarDate), QString(), DateTimePicker1->date());
 }
 
 void TForm1::btnToGregorianClick() {
@@ -276,10 +278,15 @@ void TForm1::btnToGregorianClick() {
     lunarDate.IsLeapMonth = chkLeapMonth->isChecked();
     lblNote->clear();
     DateTimePicker1->SetDate(LunarCalendar::LunarDateToDate(lunarDate));
-    const QString result = SpokenGregorianResult(DateTimePicker1->date());
-    const QString note = LunarDateNote(lunarDate);
-    if (note.isEmpty())
-        Announce(btnToGregorian, result);
-    else
-        ShowNote(note, btnToGregorian, result + QStringLiteral("。") + note);
+    const QDate date = DateTimePicker1->date();
+    ShowResultLine(btnToGregorian, SpokenGregorianResult(date), LunarDateNote(lunarDate), date);
+}
+
+void TForm1::ShowResultLine(QWidget* source, const QString& result, const QString& note, const QDate& date) {
+    const TResultLine line = ResultLine(note, date);
+    // The longest notes leave no room on the line for the day's 干支: the line then shows the
+    // note alone, and its tooltip and the speech the whole line.
+    const bool fits = lblNote->fontMetrics().horizontalAdvance(line.Shown) <= lblNote->contentsRect().width();
+    ShowNote(fits ? line.Shown : note, source, result + QStringLiteral("。") + line.Spoken);
+    lblNote->setToolTip(line.Shown);
 }

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 
 class QCheckBox;
+class QDate;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,8 +38,9 @@ public:
     QLineEdit* edLunarDay;
     QPushButton* btnToGregorian;
     QCheckBox* chkLeapMonth;
-    // A line under the results: what the count did with a lunar date that does not exist, or
-    // why a pasted text gave no date. It goes with the next conversion.
+    // A line under the results: after a conversion the day's 干支 and its festival and solar
+    // term, after what the count did with a lunar date that does not exist; or why a pasted
+    // text gave no date. It goes with the next conversion.
     QLabel* lblNote;
 
 public slots:
@@ -55,6 +57,10 @@ private:
     void SetTabOrder();
     // Shows a note under the results and has a screen reader speak `spoken` for `source`.
     void ShowNote(const QString& note, QWidget* source, const QString& spoken);
+    // Has a screen reader speak a conversion's result for `source`, and shows and speaks
+    // after it the line under the results: the note, if any, and the day's 干支 (where the
+    // line has room for it after the note).
+    void ShowResultLine(QWidget* source, const QString& result, const QString& note, const QDate& date);
     // Fills 年 (when given), 月 and 日 and 閏月 from a lunar date pasted into them.
     void TakeLunarDate(const TWrittenLunarDate& date);
     void AddDesktopKeys();
