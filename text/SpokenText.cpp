@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -57,11 +58,32 @@ QString GregorianDateText(const QDate& date) {
 
 QString SpokenDate(const QDate& date) { return GregorianDateText(date) + QStringLiteral(" ") + WeekdayName(date); }
 
-QString SpokenLunarResult(const TLunarDate& date) {
-    const QString month = FromUtf8(LunarMonthName(date.IsLeapMonth ? -date.Month : date.Month));
+namespace {
+
+QString LunarResultWords(int32_t year, int32_t signedMonth, std::string_view dayName, std::string_view yearName,
+                         std::string_view animal) {
     return QStringLiteral("農曆 %1 %2 %3，%4年，生肖 %5")
-        .arg(RocYearText(date.Year), month, FromUtf8(date.DayName.View()), FromUtf8(date.YearName.View()),
-             FromUtf8(date.Horoscope.View()));
+        .arg(RocYearText(year), FromUtf8(LunarMonthName(signedMonth)), FromUtf8(dayName), FromUtf8(yearName),
+             FromUtf8(animal));
+}
+
+}  // namespace
+
+QString SpokenLunarResult(const TLunarDate& date) {
+    return LunarResultWords(date.Year, date.IsLeapMonth ? -date.Month : date.Month, date.DayName.View(),
+                            date.YearName.View(), date.Horoscope.View());
+}
+
+QString WholeResultLine(const QDate& date) {
+    QString line = SpokenGregorianResult(date) + QStringLiteral("，");
+    if (InTable(date)) {
+        const TLunarYmd lunar = LunarOfDay(DayNumberOf(date));
+        const std::string yearName = std::string(YearStemName(lunar.Year)) + std::string(YearBranchName(lunar.Year));
+        line += LunarResultWords(lunar.Year, lunar.Month, DayNames[static_cast<std::size_t>(lunar.Day)], yearName,
+                                 YearHoroscopeName(lunar.Year)) +
+                QStringLiteral("，");
+    }
+    return line + ResultLine(QString(), date).Shown;
 }
 
 QString SpokenGregorianResult(const QDate& date) { return QStringLiteral("西曆 ") + SpokenDate(date); }

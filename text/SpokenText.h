@@ -47,6 +47,12 @@ struct TResultLine {
 };
 TResultLine ResultLine(const QString& note, const QDate& date);
 
+// The whole result of a day in one line, to copy: its Gregorian date, its lunar date with the
+// year's name and animal, and its 干支 with its festival and solar term, in the window's
+// words: "西曆 2001年6月21日 星期四，農曆 民國90年 五月 初一，辛巳年，生肖 蛇，乙卯日・夏至"; a
+// day outside the year table has no lunar date.
+QString WholeResultLine(const QDate& date);
+
 // The lunar year of a day as the calendar shows it beside the month, e.g. "辛巳年 蛇"; empty
 // outside the table.
 QString LunarYearCaption(const QDate& date);

@@ -1,10 +1,11 @@
 // The main window: converts the picker's Gregorian date to a lunar date and back.
 #pragma once
 
+#include <QDate>
 #include <QScrollArea>
 
+class QAction;
 class QCheckBox;
-class QDate;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,9 @@ public:
     // term, after what the count did with a lunar date that does not exist; or why a pasted
     // text gave no date. It goes with the next conversion.
     QLabel* lblNote;
+    // Copies the whole result of the last conversion as one line (Ctrl+Shift+C, and the
+    // result labels' context menu).
+    QAction* actCopyResult;
 
 public slots:
     void FormCreate();
@@ -53,6 +57,7 @@ protected:
 
 private:
     bool framePlaced_ = false;
+    QDate resultDate_;  // the Gregorian date of the last conversion's result; none before one
     void CreateControls();
     void SetTabOrder();
     // Shows a note under the results and has a screen reader speak `spoken` for `source`.
@@ -69,6 +74,9 @@ private:
     QPoint StartPosition(QSize frameSize) const;
     // Runs a handler and shows any error it raises; no exception reaches the event loop.
     void RunShowingErrors(void (TForm1::*handler)());
+    // Takes the date of a conversion's result as the one that Ctrl+Shift+C copies.
+    void KeepResultDate(const QDate& date);
+    void CopyWholeResult();
 };
 
 // The program's one window.
