@@ -1,5 +1,6 @@
 #include "cli/DateConversion.h"
 
+#include "calendar/DayGanzhi.h"
 #include "calendar/GregorianCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarDayText.h"
@@ -47,6 +48,7 @@ void SplitDayNumber(int32_t dayNumber, TConvertedDate& date) {
 }
 
 void NameTheDay(int32_t dayNumber, TConvertedDate& date) {
+    date.DayGanzhi = DayGanzhiName(dayNumber);
     if (dayNumber < kFirstTableDay || dayNumber > kLastTableDay) {
         date.SolarTerm = date.Festival = {};
         return;

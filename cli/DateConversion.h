@@ -16,11 +16,12 @@ struct TConvertedDate {
     LunarCalendar::TLunarDate Lunar;       // with the names of the engine's record
     std::string_view SolarTerm;            // empty when no term falls on the day
     std::string_view Festival;             // empty when the day is none
+    std::string_view DayGanzhi;            // the day's place in the sixty-day cycle: "乙卯"
     bool WrittenLunar = false;             // the text was a lunar date (converted to Gregorian)
 };
 
 // The date of a day number of the lunar year table, as the month calendar names it: its
-// lunar date, names, solar term and festival. The day must lie within the table.
+// lunar date, names, solar term, festival and 干支. The day must lie within the table.
 TConvertedDate ConvertedDayOfTable(int32_t dayNumber);
 
 class TDateConverter {

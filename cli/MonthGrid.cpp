@@ -1,5 +1,6 @@
 #include "cli/MonthGrid.h"
 
+#include "calendar/DayGanzhi.h"
 #include "calendar/GregorianCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarDayText.h"
@@ -27,7 +28,11 @@ struct TCell {
     int Week = 0;    // from 1
     int Column = 0;  // from 0
     LunarCalendar::TLunarDayText Text;
+    std::string_view Ganzhi;  // the day's 干支, for a day of the table
 };
+
+// The three lines of a week: the days' numbers, their lunar texts and their 干支.
+enum class TWeekLine : std::uint8_t { Numbers, LunarTexts, Ganzhi };
 
 int ColumnOf(const QDate& date, bool mondayFirst) {
     const int weekday = date.dayOfWeek();  // 1 Monday .. 7 Sunday
@@ -41,7 +46,12 @@ std::vector<TCell> CellsOf(int year, int month, bool mondayFirst) {
     for (int day = 1; day <= first.daysInMonth(); ++day) {
         const QDate date(year, month, day);
         const int place = lead + day - 1;
-        cells.push_back({date, place / 7 + 1, place % 7, LunarDayTextOf(date)});
+        const LunarCalendar::TLunarDayText text = LunarDayTextOf(date);
+        const std::string_view ganzhi =
+            text.Kind == LunarCalendar::TLunarDayTextKind::None
+                ? std::string_view()
+                : LunarCalendar::DayGanzhiName(LunarCalendar::DayNumberOf(year, month, day));
+        cells.push_back({date, place / 7 + 1, place % 7, text, ganzhi});
     }
     return cells;
 }
@@ -129,7 +139,7 @@ std::string MonthGridText(int year, int month, bool mondayFirst) {
     for (std::size_t first = 0; first < cells.size();) {
         std::size_t end = first;
         while (end < cells.size() && cells[end].Week == cells[first].Week) ++end;
-        for (const bool numbers : {true, false}) {
+        for (const TWeekLine line : {TWeekLine::Numbers, TWeekLine::LunarTexts, TWeekLine::Ganzhi}) {
             int column = 0;
             for (std::size_t i = first; i < end; ++i, ++column) {
                 for (; column < cells[i].Column; ++column) {  // the days of other months: blank
@@ -137,8 +147,9 @@ std::string MonthGridText(int year, int month, bool mondayFirst) {
                     out.append(static_cast<std::size_t>(cellWidth), ' ');
                 }
                 if (column > 0) out.append(kGap, ' ');
-                const std::string text =
-                    numbers ? std::to_string(cells[i].Date.day()) : std::string(cells[i].Text.Text);
+                const std::string text = line == TWeekLine::Numbers      ? std::to_string(cells[i].Date.day())
+                                         : line == TWeekLine::LunarTexts ? std::string(cells[i].Text.Text)
+                                                                         : std::string(cells[i].Ganzhi);
                 AppendPadded(out, text, cellWidth);
             }
             EndLine(out);
@@ -166,7 +177,7 @@ std::string MonthGridJson(int year, int month, bool mondayFirst) {
         if (cell.Text.Kind == LunarCalendar::TLunarDayTextKind::None) {
             out +=
                 ",\"text\":null,\"kind\":null,\"roc_year\":null,\"lunar_month\":null,\"leap\":null,"
-                "\"lunar_day\":null,\"solar_term\":null,\"festival\":null}";
+                "\"lunar_day\":null,\"day_ganzhi\":null,\"solar_term\":null,\"festival\":null}";
             continue;
         }
         const TConvertedDate day =
@@ -178,7 +189,9 @@ std::string MonthGridJson(int year, int month, bool mondayFirst) {
         out += "\",\"roc_year\":" + std::to_string(day.Lunar.Year) +
                ",\"lunar_month\":" + std::to_string(day.Lunar.Month) +
                ",\"leap\":" + (day.Lunar.IsLeapMonth ? "true" : "false") +
-               ",\"lunar_day\":" + std::to_string(day.Lunar.Day);
+               ",\"lunar_day\":" + std::to_string(day.Lunar.Day) + ",\"day_ganzhi\":\"";
+        out.append(day.DayGanzhi);
+        out += '"';
         AppendJsonTextOrNull(out, "solar_term", day.SolarTerm);
         AppendJsonTextOrNull(out, "festival", day.Festival);
         out += '}';

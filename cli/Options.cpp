@@ -135,20 +135,21 @@ that its year lacks).
                    the header row (implied by --column NAME)
   --json           write JSON Lines: one object a row with the keys input, gregorian,
                    weekday, roc_year, lunar_month, leap, lunar_day, year_name, month_name,
-                   day_name, animal, solar_term, festival (null when none) and error (null
-                   unless the row failed); with --csv also fields, the row's fields
+                   day_name, animal, day_ganzhi, solar_term, festival (null when none) and
+                   error (null unless the row failed); with --csv also fields, the row's fields
   --spoken         write the line that the window speaks for each result
   --month YEAR MONTH
                    show a month as the window's month calendar does: each day with its lunar
-                   day, month name, solar term or festival, under the page's caption; --json
-                   gives its cells; --monday starts the weeks on Monday
+                   day, month name, solar term or festival and its 干支, under the page's
+                   caption; --json gives its cells; --monday starts the weeks on Monday
   -h, --help       show this help and exit
   -V, --version    show the version and exit
 
 Output: one line a date: the input row's own fields, untouched, then the columns gregorian
 (ISO date), weekday, roc_year (the lunar year as an ROC year), lunar_month (1..12), leap
 (true/false), lunar_day, year_name (干支), month_name (as the window writes it: 五月, 閏 四月),
-day_name, animal (生肖), solar_term, festival and error, separated by tabs (or commas under --csv).
+day_name, animal (生肖), day_ganzhi (the day's 干支), solar_term, festival and error, separated
+by tabs (or commas under --csv).
 Input is read as it arrives: each result is written before the next line is waited for.
 
 A row that is no date, or out of range, keeps its place with the window's message in its

@@ -55,7 +55,7 @@ void AppendDelimitedResults(std::string& out, char delimiter, const TOutputRow& 
     out += delimiter;
     AppendInt(out, date.Lunar.Day);
     for (const std::string_view name : {texts.Names.YearName, texts.Names.MonthName, texts.Names.DayName,
-                                        texts.Names.Horoscope, date.SolarTerm, date.Festival}) {
+                                        texts.Names.Horoscope, date.DayGanzhi, date.SolarTerm, date.Festival}) {
         out += delimiter;
         out.append(name);
     }
@@ -106,6 +106,8 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
     AppendJsonString(out, texts.Names.DayName);
     out += ",\"animal\":";
     AppendJsonString(out, texts.Names.Horoscope);
+    out += ",\"day_ganzhi\":";
+    AppendJsonString(out, date.DayGanzhi);
     AppendJsonTextOrNull(out, "solar_term", date.SolarTerm);
     AppendJsonTextOrNull(out, "festival", date.Festival);
     out += ",\"error\":null}\n";

@@ -14,9 +14,9 @@
 enum class TOutputFormat : std::uint8_t { Tsv, Csv, Json, Spoken };
 
 // The result columns in order, named as the keys of a JSON row.
-inline constexpr std::array<std::string_view, 13> kResultColumns = {
-    "gregorian",  "weekday",  "roc_year", "lunar_month", "leap",     "lunar_day", "year_name",
-    "month_name", "day_name", "animal",   "solar_term",  "festival", "error"};
+inline constexpr std::array<std::string_view, 14> kResultColumns = {
+    "gregorian",  "weekday",  "roc_year", "lunar_month", "leap",       "lunar_day", "year_name",
+    "month_name", "day_name", "animal",   "day_ganzhi",  "solar_term", "festival",  "error"};
 
 // The name of the column of a row that is a date alone.
 inline constexpr std::string_view kInputColumn = "input";

@@ -1,5 +1,6 @@
 #include "text/SpokenText.h"
 
+#include "calendar/DayGanzhi.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarNameTables.h"
@@ -8,8 +9,10 @@
 #include "text/Utf8Text.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,6 +33,18 @@ bool InTable(const QDate& date) {
 
 QString YearName(int32_t year) { return FromUtf8(YearStemName(year)) + FromUtf8(YearBranchName(year)); }
 
+QString DayGanzhiText(const QDate& date) { return FromUtf8(DayGanzhiName(DayNumberOf(date))) + QStringLiteral("日"); }
+
+// The day's 干支, then its festival (a day of the table) and its solar term, when it has them.
+QStringList DayGanzhiAndNames(const QDate& date) {
+    if (!date.isValid()) return {};
+    QStringList parts{DayGanzhiText(date)};
+    const std::string_view festival = InTable(date) ? LunarDayNamesOf(DayNumberOf(date)).Festival : std::string_view();
+    for (const std::string_view name : {festival, SolarTermOfDay(DayNumberOf(date))})
+        if (!name.empty()) parts << FromUtf8(name);
+    return parts;
+}
+
 }  // namespace
 
 QString RocYearText(int year) {
@@ -43,11 +58,32 @@ QString GregorianDateText(const QDate& date) {
 
 QString SpokenDate(const QDate& date) { return GregorianDateText(date) + QStringLiteral(" ") + WeekdayName(date); }
 
-QString SpokenLunarResult(const TLunarDate& date) {
-    const QString month = FromUtf8(LunarMonthName(date.IsLeapMonth ? -date.Month : date.Month));
+namespace {
+
+QString LunarResultWords(int32_t year, int32_t signedMonth, std::string_view dayName, std::string_view yearName,
+                         std::string_view animal) {
     return QStringLiteral("農曆 %1 %2 %3，%4年，生肖 %5")
-        .arg(RocYearText(date.Year), month, FromUtf8(date.DayName.View()), FromUtf8(date.YearName.View()),
-             FromUtf8(date.Horoscope.View()));
+        .arg(RocYearText(year), FromUtf8(LunarMonthName(signedMonth)), FromUtf8(dayName), FromUtf8(yearName),
+             FromUtf8(animal));
+}
+
+}  // namespace
+
+QString SpokenLunarResult(const TLunarDate& date) {
+    return LunarResultWords(date.Year, date.IsLeapMonth ? -date.Month : date.Month, date.DayName.View(),
+                            date.YearName.View(), date.Horoscope.View());
+}
+
+QString WholeResultLine(const QDate& date) {
+    QString line = SpokenGregorianResult(date) + QStringLiteral("，");
+    if (InTable(date)) {
+        const TLunarYmd lunar = LunarOfDay(DayNumberOf(date));
+        const std::string yearName = std::string(YearStemName(lunar.Year)) + std::string(YearBranchName(lunar.Year));
+        line += LunarResultWords(lunar.Year, lunar.Month, DayNames[static_cast<std::size_t>(lunar.Day)], yearName,
+                                 YearHoroscopeName(lunar.Year)) +
+                QStringLiteral("，");
+    }
+    return line + ResultLine(QString(), date).Shown;
 }
 
 QString SpokenGregorianResult(const QDate& date) { return QStringLiteral("西曆 ") + SpokenDate(date); }
@@ -62,10 +98,20 @@ QString SpokenCalendarDay(const QDate& date) {
     if (!InTable(date)) return text;
     const TLunarDayNames names = LunarDayNamesOf(DayNumberOf(date));
     text += QStringLiteral("，農曆") + FromUtf8(LunarMonthName(names.Date.Month)) +
-            FromUtf8(DayNames[static_cast<std::size_t>(names.Date.Day)]);
+            FromUtf8(DayNames[static_cast<std::size_t>(names.Date.Day)]) + QStringLiteral("，") + DayGanzhiText(date);
     for (const std::string_view name : {names.Festival, names.SolarTerm})
         if (!name.empty()) text += QStringLiteral("，") + FromUtf8(name);
     return text;
+}
+
+TResultLine ResultLine(const QString& note, const QDate& date) {
+    const QStringList parts = DayGanzhiAndNames(date);
+    TResultLine line{parts.join(QStringLiteral("・")), parts.join(QStringLiteral("，"))};
+    if (!note.isEmpty()) {
+        line.Shown = note + QStringLiteral("　") + line.Shown;
+        line.Spoken = note + QStringLiteral("。") + line.Spoken;
+    }
+    return line;
 }
 
 QString LunarYearCaption(const QDate& date) {

@@ -33,9 +33,25 @@ QString SpokenGregorianResult(const QDate& date);
 LunarCalendar::TLunarDayText LunarDayTextOf(const QDate& date);
 
 // A day of the month calendar in full, as its tooltip, its accessible name and a screen
-// reader give it: "2001年6月21日 星期四，農曆五月初一，夏至", the festival and then the solar
-// term after the lunar date; the Gregorian date alone outside the table.
+// reader give it: "2001年6月21日 星期四，農曆五月初一，乙卯日，夏至", the day's 干支 after the
+// lunar date, then the festival and the solar term; the Gregorian date alone outside the table.
 QString SpokenCalendarDay(const QDate& date);
+
+// The line under the results after a conversion, as shown and as spoken: the note of a lunar
+// date that does not exist first, when there is one, then the day's 干支 and the festival and
+// solar term that fall on it. Shown "乙卯日・夏至", "…算作七月初一　丙辰日"; spoken
+// "乙卯日，夏至", "…算作七月初一。丙辰日".
+struct TResultLine {
+    QString Shown;
+    QString Spoken;
+};
+TResultLine ResultLine(const QString& note, const QDate& date);
+
+// The whole result of a day in one line, to copy: its Gregorian date, its lunar date with the
+// year's name and animal, and its 干支 with its festival and solar term, in the window's
+// words: "西曆 2001年6月21日 星期四，農曆 民國90年 五月 初一，辛巳年，生肖 蛇，乙卯日・夏至"; a
+// day outside the year table has no lunar date.
+QString WholeResultLine(const QDate& date);
 
 // The lunar year of a day as the calendar shows it beside the month, e.g. "辛巳年 蛇"; empty
 // outside the table.

@@ -12,22 +12,22 @@ import pytest
 
 RANGE = "農曆轉換只能處理民國100年（西元2011年）以前的日期!"
 COLUMNS = ["gregorian", "weekday", "roc_year", "lunar_month", "leap", "lunar_day", "year_name", "month_name",
-           "day_name", "animal", "solar_term", "festival", "error"]
+           "day_name", "animal", "day_ganzhi", "solar_term", "festival", "error"]
 
 # Results as "gregorian|weekday|roc_year|lunar_month|leap|lunar_day|year_name|month_name|day_name|animal|
-# solar_term|festival", from the calendar of 2001 (閏四月 began on 23 May, 五月 on 21 June, the day of
+# day_ganzhi|solar_term|festival", from the calendar of 2001 (閏四月 began on 23 May, 五月 on 21 June, the day of
 # 夏至) and of 1912 (before the new year of 18 February, the lunar year of 1911, ROC year -1).
-SUMMER_SOLSTICE = "2001-06-21|星期四|90|5|false|1|辛巳|五月|初一|蛇|夏至|"
-DRAGON_BOAT = "2001-06-25|星期一|90|5|false|5|辛巳|五月|初五|蛇||端午"
-LEAP_MONTH_DAY = "2001-06-01|星期五|90|4|true|10|辛巳|閏 四月|初十|蛇||"
-LEAP_MONTH_FIRST = "2001-05-23|星期三|90|4|true|1|辛巳|閏 四月|初一|蛇||"
-FIRST_DAY_1912 = "1912-01-01|星期一|-1|11|false|13|辛亥|十一月|十三|豬||"
-NEW_YEARS_EVE_2002 = "2002-02-11|星期一|90|12|false|30|辛巳|十二月|三十|蛇||除夕"  # 春節 fell on 12 February 2002
+SUMMER_SOLSTICE = "2001-06-21|星期四|90|5|false|1|辛巳|五月|初一|蛇|乙卯|夏至|"
+DRAGON_BOAT = "2001-06-25|星期一|90|5|false|5|辛巳|五月|初五|蛇|己未||端午"
+LEAP_MONTH_DAY = "2001-06-01|星期五|90|4|true|10|辛巳|閏 四月|初十|蛇|乙未||"
+LEAP_MONTH_FIRST = "2001-05-23|星期三|90|4|true|1|辛巳|閏 四月|初一|蛇|丙戌||"
+FIRST_DAY_1912 = "1912-01-01|星期一|-1|11|false|13|辛亥|十一月|十三|豬|丙子||"
+NEW_YEARS_EVE_2002 = "2002-02-11|星期一|90|12|false|30|辛巳|十二月|三十|蛇|庚戌||除夕"  # 春節 fell on 12 February 2002
 
 
 def row(*fields, result=None, error=""):
     """A tab-separated output row: the input's fields, then the result columns."""
-    results = result.split("|") + [""] if result else [""] * 12 + [error]
+    results = result.split("|") + [""] if result else [""] * 13 + [error]
     return "\t".join([*fields, *results])
 
 
@@ -100,7 +100,7 @@ CASES = [
       '"Wang, Da",2001-06-21,"said ""hi""",' + SUMMER_SOLSTICE.replace("|", ",") + ",\r"], [], 0),
     ("CSV line breaks in quotes count as lines", ["--csv", "--column", "2"],
      b'a,2001-06-21,"two\nlines"\nb,1911-12-31,c\n',
-     ['a,2001-06-21,"two', 'lines",' + SUMMER_SOLSTICE.replace("|", ",") + ",", "b,1911-12-31,c" + "," * 13 + RANGE],
+     ['a,2001-06-21,"two', 'lines",' + SUMMER_SOLSTICE.replace("|", ",") + ",", "b,1911-12-31,c" + "," * 14 + RANGE],
      ["line 3: " + RANGE], 1),
     ("CSV, the first column by default", ["--csv"], b"2001-06-21\n",
      ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ","], [], 0),
@@ -170,7 +170,7 @@ def test_json_rows(cli):
     rows = [json.loads(line) for line in lines(result.stdout.decode())]
     assert rows[0] == {"input": "2001-06-21", "gregorian": "2001-06-21", "weekday": "星期四", "roc_year": 90,
                        "lunar_month": 5, "leap": False, "lunar_day": 1, "year_name": "辛巳", "month_name": "五月",
-                       "day_name": "初一", "animal": "蛇", "solar_term": "夏至", "festival": None, "error": None}
+                       "day_name": "初一", "animal": "蛇", "day_ganzhi": "乙卯", "solar_term": "夏至", "festival": None, "error": None}
     assert rows[1]["festival"] == "端午" and rows[1]["solar_term"] is None
     assert rows[2]["error"] == RANGE and all(rows[2][key] is None for key in COLUMNS[:-1])
     assert rows[3]["error"]
@@ -275,27 +275,28 @@ def month_grid(cli, year, month, *options):
 
 
 def check_grid(grid, page):
-    """Each day's number over its lunar text, both ending at its column's right edge, in its
-    weekday's column; the caption; the cells of the JSON in the grid."""
+    """Each day's number over its lunar text over its 干支, each ending at its column's right edge,
+    in its weekday's column; the caption; the cells of the JSON in the grid."""
     title, caption, weekdays, *weeks = grid
     assert title.strip() == page["title"] and caption.strip() == page["caption"]
     cell_width = (display_width(weekdays) - 6 * 2) // 7
     edges = [(column + 1) * cell_width + column * 2 for column in range(7)]
-    assert len(weeks) % 2 == 0
+    assert len(weeks) % 3 == 0
     placed = {}
-    for week in range(len(weeks) // 2):
-        numbers, texts = weeks[2 * week], weeks[2 * week + 1]
+    for week in range(len(weeks) // 3):
+        numbers, texts, ganzhi = weeks[3 * week:3 * week + 3]
         for edge_index, edge in enumerate(edges):
             start = edge - cell_width
             number = numbers[start:edge].strip() if len(numbers) >= start else ""
             # The text line is measured in display columns: find the cell's text by width.
             if number:
-                placed[int(number)] = (week + 1, edge_index, cell_text(texts, start, edge))
+                placed[int(number)] = (week + 1, edge_index, cell_text(texts, start, edge),
+                                       cell_text(ganzhi, start, edge))
     assert sorted(placed) == list(range(1, len(page["cells"]) + 1))
     for cell in page["cells"]:
-        week, column, text = placed[cell["day"]]
+        week, column, text, day_ganzhi = placed[cell["day"]]
         assert (week, column) == (cell["week"], cell["column"])
-        assert text == (cell["text"] or "")
+        assert text == (cell["text"] or "") and day_ganzhi == (cell["day_ganzhi"] or "")
 
 
 def cell_text(line, start, end):
@@ -316,6 +317,7 @@ def test_month_with_a_leap_month(cli):
     cells = {cell["day"]: cell for cell in page["cells"]}
     assert cells[23]["text"] == "閏四月" and cells[23]["kind"] == "month" and cells[23]["leap"] is True
     assert cells[1]["column"] == 2  # 1 May 2001 was a Tuesday; weeks start on Sunday
+    assert cells[23]["day_ganzhi"] == "丙戌"
     _, monday_first = month_grid(cli, 2001, 5, "--monday")
     assert monday_first["cells"][0]["column"] == 1
 
@@ -344,5 +346,5 @@ def test_month_with_new_years_eve_on_the_29th(cli):
 
 def test_month_outside_the_table_shows_numbers_alone(cli):
     grid, page = month_grid(cli, 1900, 1)
-    assert all(cell["text"] is None for cell in page["cells"])
+    assert all(cell["text"] is None and cell["day_ganzhi"] is None for cell in page["cells"])
     check_grid(grid, page)

@@ -1,5 +1,6 @@
 """Every day of 1912..2011 both ways through lunarconv-cli, held to the engine's own answer
 (cli_engine_days: GregorianToLunar of each day, and LunarToGregorian of its lunar date)."""
+import datetime
 import os
 import subprocess
 
@@ -36,6 +37,20 @@ def test_gregorian_to_lunar(cli, days, written):
     for day, out in zip(days, rows):
         # input, gregorian, weekday, roc_year, lunar_month, leap, lunar_day, ...
         assert (out[1], out[3], out[4], out[5], out[6]) == (day[0], day[1], day[2], day[3], day[4]), out
+
+
+def ganzhi_by_julian_day(iso):
+    """The day's 干支 from its Julian day number (JDN + 49 mod 60 counts from 甲子), a count apart
+    from the engine's."""
+    year, month, day = (int(part) for part in iso.split("-"))
+    index = (datetime.date(year, month, day).toordinal() + 1721425 + 49) % 60
+    return "甲乙丙丁戊己庚辛壬癸"[index % 10] + "子丑寅卯辰巳午未申酉戌亥"[index % 12]
+
+
+def test_day_ganzhi(cli, days):
+    rows = convert(cli, [day[0] for day in days])
+    for day, out in zip(days, rows):
+        assert out[11] == ganzhi_by_julian_day(day[0]), out
 
 
 def test_lunar_to_gregorian(cli, days):

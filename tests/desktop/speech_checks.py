@@ -75,22 +75,26 @@ def test_a_typed_date_is_spoken_once_and_no_other_date(window, speech):
     assert len(dates) == 1 and want in dates[0], f"Orca said {lines}"
 
 
-def assert_each_press_speaks(speech, want, presses=2):
-    """Space on the focused button speaks `want`, again at each press."""
+def containing_all(*texts):
+    return lambda lines: all(containing(text)(lines) for text in texts)
+
+
+def assert_each_press_speaks(speech, *wants, presses=2):
+    """Space on the focused button speaks each of `wants`, again at each press."""
     for number in range(1, presses + 1):
         mark = speech.mark()
         press("space")
-        lines = speech.wait_for(mark, containing(want))
-        assert containing(want)(lines), f"press {number} should speak {want}: Orca said {lines}"
+        lines = speech.wait_for(mark, containing_all(*wants))
+        assert containing_all(*wants)(lines), f"press {number} should speak {wants}: Orca said {lines}"
 
 
 def test_buttons_speak_their_results_at_each_press(window, speech):
-    """轉農曆 on 2001/6/21 speaks the whole result; Tab into 年, which holds 90, reads it
-    whole; 轉西曆 on 89/1/25 speaks the new date with its weekday; each button again at the
-    next press."""
+    """轉農曆 on 2001/6/21 speaks the whole result and the day's 干支 and solar term; Tab into
+    年, which holds 90, reads it whole; 轉西曆 on 89/1/25 speaks the new date with its weekday
+    and the day's 干支; each button again at the next press."""
     type_date(speech, "2001/6/21")
     keys_then_quiet(speech, "shift+Tab")
-    assert_each_press_speaks(speech, "農曆 民國90年 五月 初一，辛巳年，生肖 蛇")
+    assert_each_press_speaks(speech, "農曆 民國90年 五月 初一，辛巳年，生肖 蛇", "乙卯日，夏至")
 
     mark = speech.mark()
     press("Tab", "Tab")
@@ -107,23 +111,25 @@ def test_buttons_speak_their_results_at_each_press(window, speech):
     press("Tab")
     type_text("25")
     keys_then_quiet(speech, "Tab")
-    assert_each_press_speaks(speech, "西曆 2000年2月29日 星期二")
+    assert_each_press_speaks(speech, "西曆 2000年2月29日 星期二", "丁巳日")
 
 
 def test_a_lunar_date_that_does_not_exist_speaks_its_date_and_note(window, speech):
     """轉西曆 on 90/6/30 speaks the date counted, then what the count did:
-    民國90年六月只有29天：六月三十日算作七月初一."""
+    民國90年六月只有29天：六月三十日算作七月初一, then the day's 干支, 甲寅日."""
     keys_then_quiet(speech, "Tab")  # 年
     for value in ("90", "6", "30"):  # into 年, 月 and 日; the last Tab reaches 轉西曆
         press("ctrl+a")
         type_text(value)
         press("Tab")
     speech.wait_quiet()
-    date, note = "西曆 2001年8月19日", "民國90年六月只有29天"
+    date, note, day = "西曆 2001年8月19日", "民國90年六月只有29天", "甲寅日"
     mark = speech.mark()
     press("space")
-    lines = speech.wait_for(mark, lambda lines: containing(date)(lines) and containing(note)(lines))
-    assert containing(date)(lines) and containing(note)(lines), f"Orca said {lines}"
+    lines = speech.wait_for(mark, containing_all(date, note, day))
+    assert containing_all(date, note, day)(lines), f"Orca said {lines}"
+    said = "\n".join(lines)
+    assert said.index(date) < said.index(note) < said.index(day), f"Orca said {lines}"
 
 
 def test_pasting_a_text_without_a_lunar_date_into_year_says_why(window, speech, clipboard):
@@ -162,7 +168,7 @@ def test_the_month_calendar_speaks_its_days_and_nothing_once_hidden(window, spee
     the new day; after Page Down, the month; once closed, nothing of it when the date changes."""
     type_date(speech, "2001/6/21")
 
-    want = "2001年6月21日 星期四，農曆五月初一，夏至"
+    want = "2001年6月21日 星期四，農曆五月初一，乙卯日，夏至"
     mark = speech.mark()
     press("alt+Down")
     lines = speech.wait_for(mark, containing(want))
@@ -170,7 +176,7 @@ def test_the_month_calendar_speaks_its_days_and_nothing_once_hidden(window, spee
 
     # A move speaks the new day once, without the term of the day before and without its
     # week's bare numbers; the braille line carries its lunar date.
-    want = "2001年6月22日 星期五，農曆五月初二"
+    want = "2001年6月22日 星期五，農曆五月初二，丙辰日"
     mark, braille_mark = speech.mark(), speech.braille_mark()
     press("Right")
     lines = speech.wait_for(mark, containing(want))

@@ -604,17 +604,50 @@ def test_the_result_labels_stay_out_of_the_tab_order(window):
 
 def test_the_context_menus_copy_on_the_year_name_copies_it(program, window, locale, clipboard,
                                                            shot):
-    """The context menu's Copy: the menu's only item, right under the pointer's place."""
+    """The context menu's Copy: the first of its two items, right under the pointer's place."""
     name = show_lunar_date(window)[0]
     clipboard.offer("-")
-    label = label_named(window, name)
-    xdotool("mousemove", "--sync", *label.rect.centre, "click", 3)
-    menus = wait_until(program.popups, bool)
+    menus = open_result_menu(program, window, name)
     if menus:
         shot(f"{locale.short}-copy-menu")
-        click(*window_rect(menus[0]).centre)
+        click(*menu_item_centre(menus[0], 0, 2))
     got = wait_until(clipboard_text, lambda text: text == name)
     assert got == name, f"menu windows {menus}; the clipboard holds {got!r}"
+
+
+# The whole result of 轉農曆 on the start day, as Ctrl+Shift+C copies it.
+WHOLE_RESULT = "西曆 2002年9月10日 星期二，農曆 民國91年 八月 初四，壬午年，生肖 馬，辛巳日"
+
+
+@pytest.mark.first_locale
+@pytest.mark.parametrize("way", ["menu", "key"])
+def test_the_whole_result_is_copied_as_one_line(program, window, clipboard, way):
+    """複製全部結果, the second item of a result's context menu, and Ctrl+Shift+C copy the whole
+    result in one line."""
+    name = show_lunar_date(window)[0]
+    clipboard.offer("-")
+    menus = []
+    if way == "menu":
+        menus = open_result_menu(program, window, name)
+        if menus:
+            click(*menu_item_centre(menus[0], 1, 2))
+    else:
+        press("ctrl+shift+c")
+    got = wait_until(clipboard_text, lambda text: text == WHOLE_RESULT)
+    assert got == WHOLE_RESULT, f"{way}: menu windows {menus}; the clipboard holds {got!r}"
+
+
+def open_result_menu(program, window, name):
+    """Opens the context menu of the result label showing `name`; gives the popup windows."""
+    label = label_named(window, name)
+    xdotool("mousemove", "--sync", *label.rect.centre, "click", 3)
+    return wait_until(program.popups, bool)
+
+
+def menu_item_centre(menu, index, count):
+    """The middle of item `index` of a menu of `count` items of one height."""
+    rect = window_rect(menu)
+    return rect.x + rect.width // 2, rect.y + rect.height * (2 * index + 1) // (2 * count)
 
 
 def test_escape_leaves_the_window_open(program, window):

@@ -188,11 +188,11 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("solar term on the first of a month")
-            << QDate(2001, 6, 21) << "2001年6月21日 星期四，農曆五月初一，夏至";
-        QTest::newRow("the day after it") << QDate(2001, 6, 22) << "2001年6月22日 星期五，農曆五月初二";
-        QTest::newRow("first of a month") << QDate(2001, 7, 21) << "2001年7月21日 星期六，農曆六月初一";
-        QTest::newRow("leap month") << QDate(2001, 6, 1) << "2001年6月1日 星期五，農曆閏四月初十";
-        QTest::newRow("festival") << QDate(2001, 6, 25) << "2001年6月25日 星期一，農曆五月初五，端午";
+            << QDate(2001, 6, 21) << "2001年6月21日 星期四，農曆五月初一，乙卯日，夏至";
+        QTest::newRow("the day after it") << QDate(2001, 6, 22) << "2001年6月22日 星期五，農曆五月初二，丙辰日";
+        QTest::newRow("first of a month") << QDate(2001, 7, 21) << "2001年7月21日 星期六，農曆六月初一，乙酉日";
+        QTest::newRow("leap month") << QDate(2001, 6, 1) << "2001年6月1日 星期五，農曆閏四月初十，乙未日";
+        QTest::newRow("festival") << QDate(2001, 6, 25) << "2001年6月25日 星期一，農曆五月初五，己未日，端午";
         QTest::newRow("outside the table") << QDate(2012, 1, 23) << "2012年1月23日 星期一";
     }
 
@@ -200,6 +200,34 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(QString, spoken);
         QCOMPARE(SpokenCalendarDay(date), spoken);
+    }
+
+    // The line under the results: the note first, then the day's 干支, festival and solar term.
+    void resultLine_data() {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        const QString note = QStringLiteral("民國90年六月只有29天：六月三十日算作七月初一");
+        QTest::newRow("solar term") << QString() << QDate(2001, 6, 21) << "乙卯日・夏至"
+                                    << "乙卯日，夏至";
+        QTest::newRow("a plain day") << QString() << QDate(2001, 6, 22) << "丙辰日"
+                                     << "丙辰日";
+        QTest::newRow("festival") << QString() << QDate(2001, 6, 25) << "己未日・端午"
+                                  << "己未日，端午";
+        QTest::newRow("new year's eve, last of the table") << QString() << QDate(2012, 1, 22) << "壬午日・除夕"
+                                                           << "壬午日，除夕";
+        QTest::newRow("a term after the table's last day") << QString() << QDate(2012, 12, 21) << "丙辰日・冬至"
+                                                           << "丙辰日，冬至";
+        QTest::newRow("a note before it") << note << QDate(2001, 8, 19) << note + "　甲寅日" << note + "。甲寅日";
+    }
+
+    void resultLine() {
+        QFETCH(QString, note);
+        QFETCH(QDate, date);
+        const TResultLine line = ResultLine(note, date);
+        QTEST(line.Shown, "shown");
+        QTEST(line.Spoken, "spoken");
     }
 
     // Every page of the year table names the lunar months of its days, no more and no fewer:

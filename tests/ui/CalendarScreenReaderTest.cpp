@@ -126,22 +126,23 @@ private slots:
     void daysAreSpoken_data() {
         QTest::addColumn<QList<int>>("keys");  // with their modifiers
         QTest::addColumn<QStringList>("lines");
-        const QString opened = QStringLiteral("2002年9月10日 星期二，農曆八月初四");
+        const QString opened = QStringLiteral("2002年9月10日 星期二，農曆八月初四，辛巳日");
         QTest::newRow("opening") << QList<int>{} << QStringList{opened};
         QTest::newRow("Right, Down") << QList<int>{Qt::Key_Right, Qt::Key_Down}
-                                     << QStringList{opened, "2002年9月11日 星期三，農曆八月初五",
-                                                    "2002年9月18日 星期三，農曆八月十二"};
+                                     << QStringList{opened, "2002年9月11日 星期三，農曆八月初五，壬午日",
+                                                    "2002年9月18日 星期三，農曆八月十二，己丑日"};
         QTest::newRow("Right, Page Down, Page Up")
             << QList<int>{Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageUp}
-            << QStringList{
-                   opened, "2002年9月11日 星期三，農曆八月初五",
-                   "2002年10月 民國91年　壬午年八月（小）・壬午年九月（大），2002年10月11日 星期五，農曆九月初六",
-                   "2002年9月 民國91年　壬午年七月（小）・壬午年八月（小），2002年9月11日 星期三，農曆八月初五"};
+            << QStringList{opened, "2002年9月11日 星期三，農曆八月初五，壬午日",
+                           "2002年10月 民國91年　壬午年八月（小）・壬午年九月（大），2002年10月11日 "
+                           "星期五，農曆九月初六，壬子日",
+                           "2002年9月 民國91年　壬午年七月（小）・壬午年八月（小），2002年9月11日 "
+                           "星期三，農曆八月初五，壬午日"};
         QTest::newRow("Escape, Alt+Down: opened again")
             << QList<int>{Qt::Key_Escape, int(Qt::AltModifier) | Qt::Key_Down} << QStringList{opened, opened};
         // Escape gives the picker back its date: no move of the calendar to announce.
         QTest::newRow("Right, Escape") << QList<int>{Qt::Key_Right, Qt::Key_Escape}
-                                       << QStringList{opened, "2002年9月11日 星期三，農曆八月初五"};
+                                       << QStringList{opened, "2002年9月11日 星期三，農曆八月初五，壬午日"};
     }
 
     void daysAreSpoken() {
@@ -167,7 +168,7 @@ private slots:
         const QStringList focused = focusedCells;
         QVERIFY(CloseCalendar());
         QVERIFY(!focused.isEmpty());
-        QCOMPARE(focused.last(), QStringLiteral("2002年9月11日 星期三，農曆八月初五"));
+        QCOMPARE(focused.last(), QStringLiteral("2002年9月11日 星期三，農曆八月初五，壬午日"));
     }
 };
 

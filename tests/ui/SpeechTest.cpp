@@ -61,14 +61,22 @@ private slots:
 
     void cleanup() { form.Close(); }
 
+    // The result, then the line under it: the day's 干支 and its solar term or festival.
     void toLunarSpeaksTheWholeResult_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("line");
-        QTest::newRow("start") << QDate(2002, 9, 10) << "農曆 民國91年 八月 初四，壬午年，生肖 馬";
-        QTest::newRow("first of a month") << QDate(2001, 6, 21) << "農曆 民國90年 五月 初一，辛巳年，生肖 蛇";
-        QTest::newRow("leap month") << QDate(2001, 6, 1) << "農曆 民國90年 閏四月 初十，辛巳年，生肖 蛇";
-        QTest::newRow("ROC year -1") << QDate(1912, 1, 1) << "農曆 民國前1年 十一月 十三，辛亥年，生肖 豬";
-        QTest::newRow("last day") << QDate(2011, 12, 31) << "農曆 民國100年 十二月 初七，辛卯年，生肖 兔";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("start") << QDate(2002, 9, 10) << "農曆 民國91年 八月 初四，壬午年，生肖 馬。辛巳日"
+                               << "辛巳日";
+        QTest::newRow("first of a month, a solar term")
+            << QDate(2001, 6, 21) << "農曆 民國90年 五月 初一，辛巳年，生肖 蛇。乙卯日，夏至"
+            << "乙卯日・夏至";
+        QTest::newRow("leap month") << QDate(2001, 6, 1) << "農曆 民國90年 閏四月 初十，辛巳年，生肖 蛇。乙未日"
+                                    << "乙未日";
+        QTest::newRow("ROC year -1") << QDate(1912, 1, 1) << "農曆 民國前1年 十一月 十三，辛亥年，生肖 豬。丙子日"
+                                     << "丙子日";
+        QTest::newRow("last day") << QDate(2011, 12, 31) << "農曆 民國100年 十二月 初七，辛卯年，生肖 兔。庚申日"
+                                  << "庚申日";
     }
 
     void toLunarSpeaksTheWholeResult() {
@@ -78,6 +86,7 @@ private slots:
         QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
         QTest::mouseClick(form->btnToLunar, Qt::LeftButton);  // the same result, spoken again
         QCOMPARE(spoken->Lines, QStringList({line, line}));
+        QTEST(form->lblNote->text(), "shown");
     }
 
     void toGregorianSpeaksTheDateAndWeekday_data() {
@@ -87,10 +96,10 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<bool>("leap");
         QTest::addColumn<QString>("line");
-        QTest::newRow("leap day") << "89" << "1" << "25" << false << "西曆 2000年2月29日 星期二";
-        QTest::newRow("leap month") << "90" << "4" << "10" << true << "西曆 2001年6月1日 星期五";
-        QTest::newRow("ROC year -1") << "-1" << "11" << "13" << false << "西曆 1912年1月1日 星期一";
-        QTest::newRow("last of the table") << "100" << "12" << "29" << false << "西曆 2012年1月22日 星期日";
+        QTest::newRow("leap day") << "89" << "1" << "25" << false << "西曆 2000年2月29日 星期二。丁巳日";
+        QTest::newRow("leap month") << "90" << "4" << "10" << true << "西曆 2001年6月1日 星期五。乙未日";
+        QTest::newRow("ROC year -1") << "-1" << "11" << "13" << false << "西曆 1912年1月1日 星期一。丙子日";
+        QTest::newRow("last of the table") << "100" << "12" << "29" << false << "西曆 2012年1月22日 星期日。壬午日，除夕";
         // clang-format on
     }
 
@@ -107,8 +116,9 @@ private slots:
         QCOMPARE(spoken->Lines, QStringList({line, line}));
     }
 
-    // A lunar date that does not exist: the date counted, and after it what the count did,
-    // which the line under the results shows until the next conversion.
+    // A lunar date that does not exist: the date counted, and after it what the count did and
+    // the day's 干支, which the line under the results shows until the next conversion; after
+    // the longest notes, which leave no room for it, the line's tooltip.
     void toGregorianSpeaksTheNote_data() {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
@@ -116,14 +126,23 @@ private slots:
         QTest::addColumn<bool>("leap");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("ganzhi");
+        QTest::addColumn<bool>("ganzhiShown");
         QTest::newRow("past the month's end") << "90"
                                               << "6"
                                               << "30" << false << "西曆 2001年8月19日 星期日"
-                                              << "民國90年六月只有29天：六月三十日算作七月初一";
+                                              << "民國90年六月只有29天：六月三十日算作七月初一"
+                                              << "甲寅日" << true;
         QTest::newRow("no leap month") << "91"
                                        << "8"
                                        << "12" << true << "西曆 2002年9月18日 星期三"
-                                       << "民國91年沒有閏月：閏月未計";
+                                       << "民國91年沒有閏月：閏月未計"
+                                       << "己丑日" << true;
+        QTest::newRow("a long note") << "4"
+                                     << "12"
+                                     << "30" << true << "西曆 1916年2月3日 星期四"
+                                     << "民國4年沒有閏月，十二月只有29天：閏十二月三十日算作次年正月初一"
+                                     << "庚午日・春節" << false;
     }
 
     void toGregorianSpeaksTheNote() {
@@ -133,13 +152,19 @@ private slots:
         QFETCH(bool, leap);
         QFETCH(QString, line);
         QFETCH(QString, note);
+        QFETCH(QString, ganzhi);
+        QFETCH(bool, ganzhiShown);
         EnterLunarDate(*form, year, month, day, leap);
         QTest::mouseClick(form->btnToGregorian, Qt::LeftButton);
-        QCOMPARE(spoken->Lines, QStringList({line + QStringLiteral("。") + note}));
-        QCOMPARE(form->lblNote->text(), note);
+        QString spokenDay = ganzhi;
+        QCOMPARE(spoken->Lines, QStringList({line + QStringLiteral("。") + note + QStringLiteral("。") +
+                                             spokenDay.replace(QStringLiteral("・"), QStringLiteral("，"))}));
+        const QString whole = note + QStringLiteral("　") + ganzhi;
+        QCOMPARE(form->lblNote->text(), ganzhiShown ? whole : note);
+        QCOMPARE(form->lblNote->toolTip(), whole);
         QVERIFY(form->lblNote->isVisible());
         QTest::mouseClick(form->btnToLunar, Qt::LeftButton);
-        QCOMPARE(form->lblNote->text(), QString());
+        QCOMPARE(form->lblNote->text(), ganzhi);  // the note goes; the same day's 干支 stays
     }
 
     // A pasted text that is no date says why, aloud, and changes nothing.

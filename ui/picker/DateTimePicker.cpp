@@ -5,6 +5,7 @@
 #include "ui/accessibility/AccessibilityRegistry.h"
 #include "ui/picker/InputMethodOff.h"
 #include "ui/picker/LunarMonthCalendar.h"
+#include "ui/picker/PopupPlacement.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -67,6 +69,15 @@ void TDateTimePicker::EnsureCalendar() {
     calendarPopup_ = calendar->parentWidget();
     calendarPopup_->installEventFilter(this);
     MarkAsDropDown(calendarPopup_, QStringLiteral("月曆"));
+}
+
+void TDateTimePicker::PlaceCalendar() {
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    const QPoint place = DropDownPlace(anchor, calendarPopup_->frameGeometry().size(), screen->availableGeometry());
+    if (place != calendarPopup_->frameGeometry().topLeft()) calendarPopup_->move(place);
 }
 
 Platform::TDateTime TDateTimePicker::DateTime() const {
@@ -260,6 +271,10 @@ void TDateTimePicker::dropEvent(QDropEvent* event) {
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendarPopup_) {
         if (event->type() == QEvent::Show) dateBeforeCalendar_ = date();
+        // Qt places the popup by its size hint, which can be less than the size it takes, and
+        // may leave its last week below the screen's edge: placed again by its own size.
+        if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && calendarPopup_->isVisible()))
+            PlaceCalendar();
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
             // Quietly: the calendar would announce the day it returns to as a move of its own.
             const QSignalBlocker quiet(calendarWidget());

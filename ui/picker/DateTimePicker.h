@@ -70,6 +70,9 @@ private:
     void EnsureCalendar();
     // Opens the month calendar below the picker, as a click on its arrow does.
     void ShowCalendar();
+    // Moves the open month calendar whole inside the screen's available area: under the
+    // picker, else above it, else over it.
+    void PlaceCalendar();
     void SelectSection(int index);
 
     // Typing: false for a key that is not typing, which ends the entry and goes to Qt.

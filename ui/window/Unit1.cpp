@@ -19,9 +19,13 @@
 #include "ui/window/HalfWidthValidator.h"
 #include "ui/window/LunarDatePaste.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,10 +92,10 @@ QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
     return edit;
 }
 
-QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, int width) {
+QLabel* PlaceResultLabel(QWidget* parent, const char* name, int left, int top, int width, QAction* copyResult) {
     auto* label = PlaceLabel(parent, name, QString(), left, top, width, 16);
     label->setTextFormat(Qt::PlainText);
-    MakeCopyable(label);
+    MakeCopyable(label, copyResult);
     MarkAsResultLabel(label);
     return label;
 }
@@ -130,6 +134,14 @@ void TForm1::CreateControls() {
     setWidget(ClientArea);
     setWidgetResizable(true);
 
+    actCopyResult = new QAction(QStringLiteral("複製全部結果"), this);
+    actCopyResult->setObjectName(QStringLiteral("actCopyResult"));
+    actCopyResult->setShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C));
+    actCopyResult->setShortcutContext(Qt::WindowShortcut);
+    actCopyResult->setEnabled(false);  // until a conversion has a result
+    addAction(actCopyResult);
+    connect(actCopyResult, &QAction::triggered, this, &TForm1::CopyWholeResult);
+
     Label1 = PlaceLabel(ClientArea, "Label1", QStringLiteral("西曆"), 28, 20, 32, 16);
     DateTimePicker1 = Place<TDateTimePicker>(ClientArea, "DateTimePicker1", 76, 16, 125, 24);
     DateTimePicker1->SetDateTime(
@@ -143,11 +155,11 @@ void TForm1::CreateControls() {
     Label2 = PlaceLabel(GroupBox1, "Label2", QStringLiteral("年"), 24, 36, 16, 16);
     Label3 = PlaceLabel(GroupBox1, "Label3", QStringLiteral("月"), 24, 64, 16, 16);
     Label4 = PlaceLabel(GroupBox1, "Label4", QStringLiteral("日"), 24, 92, 16, 16);
-    lblYearName = PlaceResultLabel(GroupBox1, "lblYearName", 160, 36, 32);
-    lblMonthName = PlaceResultLabel(GroupBox1, "lblMonthName", 160, 64, 94);
-    lblDayName = PlaceResultLabel(GroupBox1, "lblDayName", 160, 92, 79);
+    lblYearName = PlaceResultLabel(GroupBox1, "lblYearName", 160, 36, 32, actCopyResult);
+    lblMonthName = PlaceResultLabel(GroupBox1, "lblMonthName", 160, 64, 94, actCopyResult);
+    lblDayName = PlaceResultLabel(GroupBox1, "lblDayName", 160, 92, 79, actCopyResult);
     Label5 = PlaceLabel(GroupBox1, "Label5", QStringLiteral("生肖："), 272, 40, 48, 16);
-    lblHoroscope = PlaceResultLabel(GroupBox1, "lblHoroscope", 324, 40, 84);
+    lblHoroscope = PlaceResultLabel(GroupBox1, "lblHoroscope", 324, 40, 84, actCopyResult);
     edLunarYear = PlaceEdit(GroupBox1, "edLunarYear", 64, 32);
     edLunarMonth = PlaceEdit(GroupBox1, "edLunarMonth", 64, 60);
     edLunarDay = PlaceEdit(GroupBox1, "edLunarDay", 64, 88);
@@ -155,8 +167,8 @@ void TForm1::CreateControls() {
     chkLeapMonth = Place<QCheckBox>(GroupBox1, "chkLeapMonth", 272, 64, 97, 17);
     chkLeapMonth->setText(QStringLiteral("閏月"));
 
-    lblNote =
-        PlaceResultLabel(ClientArea, "lblNote", 28, 183, 521);  // as wide as the window at start, less its margins
+    lblNote = PlaceResultLabel(ClientArea, "lblNote", 28, 183, 521,
+                               actCopyResult);  // as wide as the window at start, less its margins
 
     Label1->setBuddy(DateTimePicker1);
     Label2->setBuddy(edLunarYear);
@@ -264,8 +276,10 @@ void TForm1::btnToLunarClick() {
     chkLeapMonth->setChecked(lunarDate.IsLeapMonth);
     lblDayName->setText(texts.DayName);
     lblHoroscope->setText(texts.Horoscope);
-    // The labels' changes reach no screen reader's speech: the whole result is spoken at once.
-    Announce(btnToLunar, SpokenLunarResult(lunarDate));
+    // The labels' changes reach no screen reader's speech: the whole result is spoken at once,
+    // then the line under it.
+    ShowResultLine(btnToLunar, SpokenLunarResult(lunarDate), QString(), DateTimePicker1->date());
+    KeepResultDate(DateTimePicker1->date());
 }
 
 void TForm1::btnToGregorianClick() {
@@ -276,10 +290,25 @@ void TForm1::btnToGregorianClick() {
     lunarDate.IsLeapMonth = chkLeapMonth->isChecked();
     lblNote->clear();
     DateTimePicker1->SetDate(LunarCalendar::LunarDateToDate(lunarDate));
-    const QString result = SpokenGregorianResult(DateTimePicker1->date());
-    const QString note = LunarDateNote(lunarDate);
-    if (note.isEmpty())
-        Announce(btnToGregorian, result);
-    else
-        ShowNote(note, btnToGregorian, result + QStringLiteral("。") + note);
+    const QDate date = DateTimePicker1->date();
+    ShowResultLine(btnToGregorian, SpokenGregorianResult(date), LunarDateNote(lunarDate), date);
+    KeepResultDate(date);
+}
+
+void TForm1::KeepResultDate(const QDate& date) {
+    resultDate_ = date;
+    actCopyResult->setEnabled(date.isValid());
+}
+
+void TForm1::CopyWholeResult() {
+    if (resultDate_.isValid()) QGuiApplication::clipboard()->setText(WholeResultLine(resultDate_));
+}
+
+void TForm1::ShowResultLine(QWidget* source, const QString& result, const QString& note, const QDate& date) {
+    const TResultLine line = ResultLine(note, date);
+    // The longest notes leave no room on the line for the day's 干支: the line then shows the
+    // note alone, and its tooltip and the speech the whole line.
+    const bool fits = lblNote->fontMetrics().horizontalAdvance(line.Shown) <= lblNote->contentsRect().width();
+    ShowNote(fits ? line.Shown : note, source, result + QStringLiteral("。") + line.Spoken);
+    lblNote->setToolTip(line.Shown);
 }
