@@ -37,16 +37,16 @@ static_assert(PillarOf(0, 0).Place == 0 && PillarOf(7, 5).Place == 17 && PillarO
 // "辛巳", or an empty text for a pillar not known.
 constexpr std::array<std::string_view, 2> PillarNames(TPillar pillar) {
     if (!pillar.Known()) return {};
-    return {HeavenlyStems[static_cast<std::size_t>(pillar.Stem() + 1)],
-            EarthlyBranches[static_cast<std::size_t>(pillar.Branch() + 1)]};
+    return {HeavenlyStems[static_cast<std::size_t>(pillar.Stem()) + 1],
+            EarthlyBranches[static_cast<std::size_t>(pillar.Branch()) + 1]};
 }
 
 // Minutes of UTC+8 counted from midnight starting day 0 (30 December 1899).
 using TMinute = int64_t;
-inline constexpr TMinute kMinutesPerDay = 24 * 60;
+inline constexpr TMinute kMinutesPerDay = TMinute{24} * 60;
 
 constexpr TMinute MinuteOf(int32_t dayNumber, int32_t hour, int32_t minute) {
-    return int64_t{dayNumber} * kMinutesPerDay + hour * 60 + minute;
+    return int64_t{dayNumber} * kMinutesPerDay + int64_t{hour} * 60 + minute;
 }
 constexpr int32_t DayOfMinute(TMinute minute) {
     return static_cast<int32_t>((minute - FloorMod(minute, kMinutesPerDay)) / kMinutesPerDay);
@@ -118,7 +118,7 @@ static_assert(SolarTermMomentsAreInPlace());
 // The latest term at or before a minute of the table's span: its Gregorian year and month.
 struct TOpeningTerm {
     int32_t Year = 0, Month = 0;
-    constexpr std::string_view Name() const { return kSolarTermNames[static_cast<std::size_t>(2 * (Month - 1))]; }
+    constexpr std::string_view Name() const { return kSolarTermNames[2 * static_cast<std::size_t>(Month - 1)]; }
 };
 constexpr TOpeningTerm OpeningTermAt(TMinute minute) {
     const int32_t day = DayOfMinute(minute);

@@ -39,7 +39,7 @@ std::map<std::pair<int32_t, int32_t>, int64_t> ReadOpeningTermSeconds() {
         std::getline(fields, name, '\t');
         std::getline(fields, moment, '\t');
         const int32_t year = std::stoi(moment.substr(0, 4)), month = std::stoi(moment.substr(5, 2));
-        if (name != kSolarTermNames[static_cast<std::size_t>(2 * (month - 1))]) continue;
+        if (name != kSolarTermNames[2 * static_cast<std::size_t>(month - 1)]) continue;
         const int32_t day = DayNumberOf(year, month, std::stoi(moment.substr(8, 2)));
         moments[{year, month}] = MinuteOf(day, std::stoi(moment.substr(11, 2)), std::stoi(moment.substr(14, 2))) * 60 +
                                  std::stoi(moment.substr(17, 2));
