@@ -118,15 +118,17 @@ bool TDateTimeConverter::Convert(std::string_view text) {
         if (time->Branch == 0 && school_ == TZiHour::DayChangesAtMidnight) from = 0;
     }
     // A clock change at an end of the span: the span runs from the first reading of its start
-    // to the last of its end; a skipped start or end is taken at the hour after it, when the
-    // clocks had been put forward.
+    // to the last of its end. A skipped end (midnight, when the clocks went from 00:00 to
+    // 01:00) is the moment they were put forward: 01:00 of the new offset.
     const auto end = [&](int civilMinute, bool first) -> std::optional<TMinute> {
         auto minutes = utc8(civilMinute);
         if (!minutes) return std::nullopt;
         if (minutes->empty()) {
+            const std::string noteBefore = note;  // a day that ends where the clocks jump was all at its offset
             minutes = utc8(civilMinute + 60);
+            note = noteBefore;
             if (!minutes || minutes->empty()) return std::nullopt;
-            return minutes->front() - 60;
+            return minutes->front();
         }
         return first ? minutes->front() : minutes->back();
     };

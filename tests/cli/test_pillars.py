@@ -67,6 +67,8 @@ SPANS = [
      ["庚寅", "壬午", "丁酉", ["乙巳", "丙午"]], "午時 1950-07-01 11:00", "夏令時間"),
     ("a date of UTC+9 over a term's moment", ["1940-02-05"],
      [["己卯", "庚辰"], ["丁丑", "戊寅"], "戊寅", None], "立春 1940-02-05 07:08", "UTC+9"),
+    ("a day of UTC+8 whose midnight the clocks skipped", ["1979-06-30"], ["己未", "庚午", "戊辰", None], None, None),
+    ("the first day of UTC+9, its midnight skipped", ["1937-10-01"], ["丁丑", "己酉", "辛酉", None], None, "UTC+9"),
     ("a minute that the clocks showed twice: both", ["1979-09-30 23:30"],
      ["己未", "癸酉", ["庚子", "辛丑"], ["丁亥", "戊子"]], None, "出現兩次"),
     ("the same, the day changing at midnight", ["--day-at-midnight", "1979-09-30 23:30"],
