@@ -61,9 +61,11 @@ TPillar CountedHourPillar(TMinute minute) {
 
 }  // namespace
 
-// Every moment but one within a minute. The one is 小暑 1928: Astropy puts it
-// at 17:42:37 UTC+8, lunar-javascript at 17:44:15 and PyEphem at 17:44:30 (Astropy's longitude
-// of the Sun departs from its own trend by some 6" that morning); held within two minutes.
+// Every moment but one within a minute. The one is 小暑 1928: Astropy puts it at 17:42:37
+// UTC+8, lunar-javascript at 17:44:15 and PyEphem at 17:44:30. Astropy's geocentric (GCRS)
+// place of the Sun has a kink near 09:00 TT that day (its right ascension's second difference
+// over 30 minutes goes from 0.3" to -2.4" and back to 0), which moves the crossing; held within
+// two minutes.
 TEST(FourPillars, TermMomentsWithinAMinuteOfLunarJavascript) {
     const auto moments = ReadOpeningTermSeconds();
     ASSERT_EQ(moments.size(), 12u * 102u);
