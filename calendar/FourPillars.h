@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace LunarCalendar {
@@ -86,12 +87,17 @@ constexpr TPillar HourPillarOf(int32_t dayNumber, int32_t minuteOfDay) {
 inline constexpr int32_t kLastSolarTermMomentYear =
     kFirstSolarTermMomentYear + static_cast<int32_t>(kSolarTermMoments.size()) - 1;
 
-// The moment of the term that opens a Gregorian month of the table's years.
+// The moment of the term that opens a Gregorian month (1..12). Before the table's years it is
+// the earliest minute and after them the latest, so that no minute reads past the table.
 constexpr TMinute SolarTermMomentOf(int32_t year, int32_t month) {
+    if (year < kFirstSolarTermMomentYear) return std::numeric_limits<TMinute>::min();
+    if (year > kLastSolarTermMomentYear) return std::numeric_limits<TMinute>::max();
     const TSolarTermMoment& moment = kSolarTermMoments[static_cast<std::size_t>(year - kFirstSolarTermMomentYear)]
                                                       [static_cast<std::size_t>(month - 1)];
     return MinuteOf(DayNumberOf(year, month, moment.Day), moment.Hour, moment.Minute);
 }
+static_assert(SolarTermMomentOf(1910, 12) < SolarTermMomentOf(1911, 1) &&
+              SolarTermMomentOf(2013, 1) > SolarTermMomentOf(2012, 12));
 
 inline constexpr TMinute kFirstPillarMinute = SolarTermMomentOf(kFirstSolarTermMomentYear, 1);
 inline constexpr TMinute kEndPillarMinute = MinuteOf(DayNumberOf(kLastSolarTermMomentYear + 1, 1, 1), 0, 0);
@@ -163,6 +169,10 @@ constexpr TFourPillars FourPillarsAt(TMinute minute, TZiHour school) {
     return {YearPillarOf(term.Month == 1 ? term.Year - 1 : term.Year), MonthPillarOf(term.Year, term.Month),
             DayPillarOf(nextDay ? day + 1 : day), HourPillarOf(day, minuteOfDay)};
 }
+
+// Outside the table's span the pillars mean nothing, but no minute reads past the table.
+static_assert(FourPillarsAt(MinuteOf(DayNumberOf(1900, 1, 1), 0, 0), TZiHour::DayChangesAt23).Year.Known() &&
+              FourPillarsAt(MinuteOf(DayNumberOf(2100, 1, 1), 0, 0), TZiHour::DayChangesAt23).Year.Known());
 
 // The pillars over a span of minutes [From, To) known only as a whole, a date or a 時辰: the
 // pillars at its start and at each change within it (a term's moment, the hour, the day), so
