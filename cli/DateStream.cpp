@@ -30,7 +30,7 @@ TDateStream::TDateStream(const TOptions& options, TOutput& out, TOutput& errors)
     : options_(options),
       out_(out),
       errors_(errors),
-      converter_(options.Numbers, options.LeapMonth),
+      converter_(options.Numbers, options.LeapMonth, options.Pillars, options.ZiHour),
       fieldsRead_(options.CsvInput || options.Column),
       chunk_(std::size_t{128} << 10) {
     if (options.Column) {
@@ -43,7 +43,7 @@ TDateStream::TDateStream(const TOptions& options, TOutput& out, TOutput& errors)
 }
 
 void TDateStream::WriteOwnHeader() {
-    if (options_.Header && !fieldsRead_) AppendHeader(out_.Buffer(), options_.Format, {}, false);
+    if (options_.Header && !fieldsRead_) AppendHeader(out_.Buffer(), options_.Format, {}, false, options_.Pillars);
 }
 
 void TDateStream::Report(std::string_view where, std::string_view message) {
@@ -64,6 +64,8 @@ void TDateStream::WriteRow(std::span<const std::string_view> fields, std::string
     row.Error = error;
     row.JsonWithFields = fieldsRead_;
     row.CrLf = crLf;
+    row.WithPillars = options_.Pillars;
+    row.Pillars = converted && options_.Pillars ? &converter_.Pillars() : nullptr;
     AppendRow(out_.Buffer(), options_.Format, row);
     out_.FlushIfFull();
 }
@@ -96,7 +98,8 @@ void TDateStream::OnRecord(const TRecord& record) {
                 column_ = found;
             }
         }
-        if (!headerWritten_) AppendHeader(out_.Buffer(), options_.Format, record.Fields, record.EndsWithCrLf);
+        if (!headerWritten_)
+            AppendHeader(out_.Buffer(), options_.Format, record.Fields, record.EndsWithCrLf, options_.Pillars);
         headerWritten_ = true;
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/DateConversion.h"
+#include "cli/DatePillars.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/RecordReader.h"
@@ -38,7 +39,7 @@ private:
     const TOptions& options_;
     TOutput& out_;
     TOutput& errors_;
-    TDateConverter converter_;
+    TDateTimeConverter converter_;
     bool fieldsRead_;         // rows have fields (--csv or --column)
     std::size_t column_ = 0;  // the date's field, from 0
     bool headerPending_ = false;

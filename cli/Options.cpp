@@ -62,6 +62,10 @@ TParsedOptions ParseOptions(std::span<const char* const> arguments) {
             options.Header = true;
         } else if (argument == "--monday") {
             options.MondayFirst = true;
+        } else if (argument == "--pillars") {
+            options.Pillars = true;
+        } else if (argument == "--day-at-midnight") {
+            options.ZiHour = LunarCalendar::TZiHour::DayChangesAtMidnight;
         } else if (name == "--column") {
             const std::optional<std::string> column = value(argument, name);
             if (!column || column->empty()) return fail("--column needs a column number or name");
@@ -105,6 +109,9 @@ TParsedOptions ParseOptions(std::span<const char* const> arguments) {
     } else if (options.MondayFirst) {
         return fail("--monday goes with --month");
     }
+    if (options.Pillars && (options.Month || spoken)) return fail("--pillars goes with neither --month nor --spoken");
+    if (options.ZiHour != LunarCalendar::TZiHour::DayChangesAt23 && !options.Pillars)
+        return fail("--day-at-midnight goes with --pillars");
     if (!options.Dates.empty() && options.Column)
         return fail("--column reads files or standard input, not date arguments");
     return parsed;
@@ -137,6 +144,18 @@ that its year lacks).
                    weekday, roc_year, lunar_month, leap, lunar_day, year_name, month_name,
                    day_name, animal, day_ganzhi, solar_term, festival (null when none) and
                    error (null unless the row failed); with --csv also fields, the row's fields
+  --pillars        also give the four pillars (年柱 月柱 日柱 時柱) of a date with a time of day:
+                   2001-06-21 14:30, 民國90年6月21日下午2時30分, 民國九十年五月初一未時 (a 時辰
+                   alone gives its hour); the columns year_pillar, month_pillar, day_pillar,
+                   hour_pillar, pillars_change and time_note follow the error column. The year
+                   changes at 立春, the month at the twelve 節, to the minute (UTC+8); a clock
+                   time is Taiwan's of that date, taken back to UTC+8 from UTC+9 (1937..1945,
+                   daylight saving) by the system's time-zone data, as time_note says. A date
+                   without a time, or a 時辰, over which a pillar changes gives each side,
+                   "庚辰→辛巳", and the change and its moment in pillars_change
+  --day-at-midnight
+                   with --pillars: 23:00..23:59 keeps its day's pillar and takes the next day's
+                   子 hour (by default the day changes at 23:00, and takes the next day's pillar)
   --spoken         write the line that the window speaks for each result
   --month YEAR MONTH
                    show a month as the window's month calendar does: each day with its lunar
@@ -165,5 +184,6 @@ Examples:
   lunarconv-cli --csv --column 出生日期 < register.csv > register-lunar.csv
   lunarconv-cli --json < dates.txt
   lunarconv-cli --month 2001 6
+  lunarconv-cli --pillars "2001-06-21 14:30"
 )";
 }

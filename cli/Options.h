@@ -1,6 +1,7 @@
 // The command's arguments: what to read, how to read dates, what to write.
 #pragma once
 
+#include "calendar/FourPillars.h"
 #include "cli/RowWriter.h"
 #include "text/WrittenDate.h"
 
@@ -23,7 +24,9 @@ struct TOptions {
     std::vector<std::string> Dates;                // the date arguments
     bool Month = false;                            // --month YEAR MONTH
     int MonthYear = 0, MonthNumber = 0;
-    bool MondayFirst = false;  // --monday
+    bool MondayFirst = false;                                                // --monday
+    bool Pillars = false;                                                    // --pillars
+    LunarCalendar::TZiHour ZiHour = LunarCalendar::TZiHour::DayChangesAt23;  // --day-at-midnight
 };
 
 struct TParsedOptions {

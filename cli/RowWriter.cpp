@@ -62,6 +62,83 @@ void AppendDelimitedResults(std::string& out, char delimiter, const TOutputRow& 
     out += delimiter;  // no error
 }
 
+// One pillar over the pieces of a span: "辛巳", or each change "庚辰→辛巳"; empty when not known.
+std::string PillarText(const TDatePillars& pillars, LunarCalendar::TPillar LunarCalendar::TFourPillars::*which) {
+    std::string text;
+    const LunarCalendar::TPillarSpan& span = pillars.Span;
+    for (std::size_t i = 0; i < span.Count; ++i) {
+        const LunarCalendar::TPillar pillar = span.Pillars[i].*which;
+        if (!pillar.Known() || (i > 0 && pillar == span.Pillars[i - 1].*which)) continue;
+        if (!text.empty()) text += "→";
+        for (const std::string_view name : LunarCalendar::PillarNames(pillar)) text.append(name);
+    }
+    return text;
+}
+
+constexpr std::array kPillarsOfColumns = {&LunarCalendar::TFourPillars::Year, &LunarCalendar::TFourPillars::Month,
+                                          &LunarCalendar::TFourPillars::Day, &LunarCalendar::TFourPillars::Hour};
+
+// The pillar columns of a tab-separated or CSV row, each written by `field`.
+template <typename Field>
+void AppendDelimitedPillars(std::string& out, char delimiter, const TOutputRow& row, Field field) {
+    if (!row.Pillars) {
+        out.append(kPillarColumns.size(), delimiter);
+        return;
+    }
+    for (const auto which : kPillarsOfColumns) {
+        out += delimiter;
+        field(PillarText(*row.Pillars, which));
+    }
+    out += delimiter;
+    field(row.Pillars->Changes);
+    out += delimiter;
+    field(row.Pillars->Note);
+}
+
+// The pillar keys of a JSON row: a pillar as a text, or as the list of its values over the
+// pieces of a span where it changes; null when not known.
+void AppendJsonPillars(std::string& out, const TOutputRow& row) {
+    if (!row.Pillars) {
+        for (const std::string_view key : kPillarColumns) {
+            out += ",\"";
+            out.append(key);
+            out += "\":null";
+        }
+        return;
+    }
+    const TDatePillars& pillars = *row.Pillars;
+    const LunarCalendar::TPillarSpan& span = pillars.Span;
+    for (std::size_t column = 0; column < kPillarsOfColumns.size(); ++column) {
+        const auto which = kPillarsOfColumns[column];
+        out += ",\"";
+        out.append(kPillarColumns[column]);
+        out += "\":";
+        bool changes = false;
+        for (std::size_t i = 1; i < span.Count; ++i) changes |= span.Pillars[i].*which != span.Pillars[0].*which;
+        if (!(span.Pillars[0].*which).Known()) {
+            out += "null";
+            continue;
+        }
+        const auto name = [&](std::size_t i) {
+            std::string text;
+            for (const std::string_view part : LunarCalendar::PillarNames(span.Pillars[i].*which)) text.append(part);
+            AppendJsonString(out, text);
+        };
+        if (!changes) {
+            name(0);
+            continue;
+        }
+        out += '[';
+        for (std::size_t i = 0; i < span.Count; ++i) {
+            if (i > 0) out += ',';
+            name(i);
+        }
+        out += ']';
+    }
+    AppendJsonTextOrNull(out, "pillars_change", pillars.Changes);
+    AppendJsonTextOrNull(out, "time_note", pillars.Note);
+}
+
 void AppendJsonRow(std::string& out, const TOutputRow& row) {
     out += "{\"input\":";
     AppendJsonString(out, row.Input);
@@ -81,6 +158,7 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
         }
         out += ",\"error\":";
         AppendJsonString(out, row.Error);
+        if (row.WithPillars) AppendJsonPillars(out, row);
         out += "}\n";
         return;
     }
@@ -110,7 +188,9 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
     AppendJsonString(out, date.DayGanzhi);
     AppendJsonTextOrNull(out, "solar_term", date.SolarTerm);
     AppendJsonTextOrNull(out, "festival", date.Festival);
-    out += ",\"error\":null}\n";
+    out += ",\"error\":null";
+    if (row.WithPillars) AppendJsonPillars(out, row);
+    out += "}\n";
 }
 
 // The line that the window speaks for the result: of 轉農曆 for a Gregorian date, of 轉西曆
@@ -218,7 +298,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendHeader(std::string& out, TOutputFormat format, std::span<const std::string_view> inputFields, bool crLf) {
+void AppendHeader(std::string& out, TOutputFormat format, std::span<const std::string_view> inputFields, bool crLf,
+                  bool pillars) {
     if (format == TOutputFormat::Json || format == TOutputFormat::Spoken) return;
     const char delimiter = format == TOutputFormat::Csv ? ',' : '\t';
     const auto field = [&](std::string_view text) {
@@ -239,6 +320,11 @@ void AppendHeader(std::string& out, TOutputFormat format, std::span<const std::s
         out += delimiter;
         out.append(name);
     }
+    if (pillars)
+        for (const std::string_view name : kPillarColumns) {
+            out += delimiter;
+            out.append(name);
+        }
     out += crLf ? "\r\n" : "\n";
 }
 
@@ -258,6 +344,8 @@ void AppendRow(std::string& out, TOutputFormat format, const TOutputRow& row) {
             }
             out += '\t';
             AppendDelimitedResults(out, '\t', row, [&](std::string_view text) { AppendTsvText(out, text); });
+            if (row.WithPillars)
+                AppendDelimitedPillars(out, '\t', row, [&](std::string_view text) { AppendTsvText(out, text); });
             break;
         case TOutputFormat::Csv:
             for (std::size_t i = 0; i < row.Fields.size(); ++i) {
@@ -266,6 +354,8 @@ void AppendRow(std::string& out, TOutputFormat format, const TOutputRow& row) {
             }
             out += ',';
             AppendDelimitedResults(out, ',', row, [&](std::string_view text) { AppendCsvField(out, text); });
+            if (row.WithPillars)
+                AppendDelimitedPillars(out, ',', row, [&](std::string_view text) { AppendCsvField(out, text); });
             break;
     }
     out += row.CrLf ? "\r\n" : "\n";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/DateConversion.h"
+#include "cli/DatePillars.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,10 @@ inline constexpr std::array<std::string_view, 14> kResultColumns = {
     "gregorian",  "weekday",  "roc_year", "lunar_month", "leap",       "lunar_day", "year_name",
     "month_name", "day_name", "animal",   "day_ganzhi",  "solar_term", "festival",  "error"};
 
+// The columns that --pillars adds after the error column, named as the keys of a JSON row.
+inline constexpr std::array<std::string_view, 6> kPillarColumns = {"year_pillar", "month_pillar",   "day_pillar",
+                                                                   "hour_pillar", "pillars_change", "time_note"};
+
 // The name of the column of a row that is a date alone.
 inline constexpr std::string_view kInputColumn = "input";
 
@@ -28,11 +33,14 @@ struct TOutputRow {
     std::string_view Error;                    // why there is none
     bool JsonWithFields = false;               // a JSON row carries the input row's fields too
     bool CrLf = false;                         // a tab-separated or CSV row ends with CR LF, as its input did
+    bool WithPillars = false;                  // --pillars: the pillar columns follow
+    const TDatePillars* Pillars = nullptr;     // the pillars of the result, or none
 };
 
 // A header row: the input's header fields (or "input") and the result columns' names. JSON
 // and spoken output have none.
-void AppendHeader(std::string& out, TOutputFormat format, std::span<const std::string_view> inputFields, bool crLf);
+void AppendHeader(std::string& out, TOutputFormat format, std::span<const std::string_view> inputFields, bool crLf,
+                  bool pillars = false);
 void AppendRow(std::string& out, TOutputFormat format, const TOutputRow& row);
 
 // A string as JSON writes it, quoted: invalid UTF-8 as U+FFFD, control characters escaped.
