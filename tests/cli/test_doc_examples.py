@@ -14,6 +14,9 @@ docs/*.md, tables: a table with a column `example` holds forms, each in backtick
     results shows it; the command may add the quoted form in front).
   A table under a heading that names lunar dates is read as the lunar edits read it (--lunar).
   Every other table is listed in NOT_CHECKED_TABLES with the reason.
+  A table whose first column is `年, 月, 日, 閏月` (typed into the window) and which has a column
+  `the note` gives the note of a lunar date that does not exist: the command refuses the date with
+  that note (a month or a day that the command refuses outright is skipped).
 docs/*.md and README.md, fenced blocks: a line that starts with `lunarconv-cli` is run by bash in
   an empty folder that holds register.csv, with the command on the PATH, and must exit 0. A comment
   `# remark → OUTPUT` gives the first line of its output: its fields written with two blanks
@@ -22,8 +25,8 @@ docs/using.md's 中文摘要 and lunarconv(1) name forms without what they give:
   there must be an example of a checked table (where its result is written).
 lunarconv-cli(1): the date forms in bold in DESCRIPTION and in an option's item (.TP) of OPTIONS
   are run with that option and must be read; the lines of the .nf/.fi or .EX/.EE blocks of
-  EXAMPLES are commands run as above (a line that is not a command is the output of the one
-  before, compared as above).
+  EXAMPLES that start with `$ ` are commands run as above; a line after one is the first line of
+  its output, compared as above (`...` as `…`).
 A doc that yields no example fails, so that a change of these conventions cannot empty it.
 """
 import json
@@ -50,8 +53,6 @@ YEAR_FOR_MONTH_AND_DAY = "民國90年"
 # Tables that hold no form the command reads, by their first heading cell.
 NOT_CHECKED_TABLES = {
     "after": "what Ctrl+Shift+C copies from the window, which the command does not write",
-    "年, 月, 日, 閏月": "the window's 轉西曆 counts on past a month's end and gives a note; the command "
-                     "refuses a lunar date that does not exist (its message is the note where it can be)",
     "message": "the window's message boxes, of its fields and buttons",
 }
 # Options whose items in lunarconv-cli(1) show no form that is read.
@@ -115,6 +116,9 @@ def table_examples(path):
     """One pytest param for each form of the checked tables of a Markdown doc."""
     params = []
     for heading, header, rows in markdown_tables(path.read_text(encoding="utf-8")):
+        if header[0] == "年, 月, 日, 閏月" and "the note" in header:
+            params += note_examples(path, heading, header, rows)
+            continue
         if "example" not in header:
             assert header[0] in NOT_CHECKED_TABLES, (
                 f"{path.name} § {heading}: the table headed {header} is neither checked "
@@ -145,6 +149,20 @@ def table_examples(path):
     return params
 
 
+def note_examples(path, heading, header, rows):
+    """The notes of 轉西曆 for lunar dates that do not exist: the command refuses such a date with the note."""
+    params = []
+    for row in rows:
+        year, month, day, leap, _ = lunar_fields(row[0], f"{path.name} § {heading}")[0]
+        marks = []
+        if not (1 <= month <= 12 and 1 <= day <= 30):
+            marks = [pytest.mark.skip(reason=f"{row[0]}: the command refuses a month or day outside 1..12 and "
+                                      "1..30 with a message of its own; the window counts on")]
+        params.append(pytest.param("note", True, f"{year}/{month}/{day}", None, (leap, row[header.index("the note")]),
+                                   marks=marks, id=f"{path.name}:{row[0]}"))
+    return params
+
+
 def converted(cli, form, *options, locale=None):
     env = dict(os.environ)
     if locale:
@@ -165,6 +183,10 @@ def test_table_example(cli, kind, lunar, form, locale, expected):
             assert (row["gregorian"], row["error"]) == (expected, None)
         else:  # read, and refused only as out of the command's range
             assert row["error"] == RANGE_MESSAGE
+    elif kind == "note":
+        leap, note = expected
+        row = converted(cli, form, "--lunar", *(["--leap"] if leap else []))
+        assert row["error"] == note
     elif kind == "message":
         row = converted(cli, form, *options, locale=locale)
         assert row["error"] is not None and row["error"].endswith(expected), row
@@ -268,8 +290,8 @@ def man_cli_commands():
                 inside = True
             elif line in (".fi", ".EE"):
                 inside = False
-            elif inside and "lunarconv-cli" in line.split("#")[0]:
-                commands.append([line, None])
+            elif inside and line.startswith("$ "):
+                commands.append([line[2:], None])
             elif inside and commands and line.strip():
                 commands[-1][1] = line
     return [tuple(command) for command in commands]
@@ -294,7 +316,7 @@ REGISTER = "姓名,出生日期\n王小明,2001-06-21\n"
 
 def output_matches(line, expected):
     fields = [field for field in line.split("\t") if field.strip()]
-    wanted = [field for field in re.split(r" {2,}|\t", expected.strip())]
+    wanted = [field for field in re.split(r" {2,}|\t", expected.strip().replace("...", "…"))]
     head = wanted and wanted[0].startswith("…")
     tail = wanted and wanted[-1].endswith("…")
     wanted = [field.strip("… ") for field in wanted]
