@@ -127,7 +127,8 @@ def table_examples(path):
         lunar = "lunar" in heading.lower()
         column = header.index("example")
         kinds = [name for name in header if name in ("date", "年, 月, 日, 閏月", "message")]
-        assert len(kinds) == 1, f"{path.name} § {heading}: no column date, 年, 月, 日, 閏月 or message in {header}"
+        assert len(kinds) == 1, (f"{path.name} § {heading}: "
+                                 f"not one column of date, 年, 月, 日, 閏月 or message in {header}")
         result_column = header.index(kinds[0])
         for row in rows:
             where = f"{path.name} § {heading}: {row[column]}"
