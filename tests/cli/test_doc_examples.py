@@ -3,7 +3,7 @@
 A false example fails here. The command reads dates with the window's own reader (text/), so a
 form that the docs say the window reads is checked by the command. Write examples so:
 
-docs/*.md, tables: a table with a column `example` holds forms, each in backticks, several
+docs/using.md, tables: a table with a column `example` holds forms, each in backticks, several
   separated by commas; a form may be followed by the picker's locale in brackets, `2001/6/21`
   (zh_TW), and is then run under that locale. Its other column says what each form gives:
   - `date`: the Gregorian date, ISO (2001-06-21): one for the row, or one for each form in order;
@@ -13,11 +13,11 @@ docs/*.md, tables: a table with a column `example` holds forms, each in backtick
   - `message`: the form is refused with that message (the reader's, as the line under the
     results shows it; the command may add the quoted form in front).
   A table under a heading that names lunar dates is read as the lunar edits read it (--lunar).
-  Every other table is listed in NOT_CHECKED_TABLES with the reason.
   A table whose first column is `年, 月, 日, 閏月` (typed into the window) and which has a column
   `the note` gives the note of a lunar date that does not exist: the command refuses the date with
   that note (a month or a day that the command refuses outright is skipped).
-docs/*.md and README.md, fenced blocks: a line that starts with `lunarconv-cli` is run by bash in
+  Every other table is listed in NOT_CHECKED_TABLES with the reason.
+README.md and docs/using.md, fenced blocks: a line that starts with `lunarconv-cli` is run by bash in
   an empty folder that holds register.csv, with the command on the PATH, and must exit 0. A comment
   `# remark → OUTPUT` gives the first line of its output: its fields written with two blanks
   between them, the empty fields left out, `…` at the start or the end for fields left out there.
