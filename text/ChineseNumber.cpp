@@ -4,10 +4,13 @@
 
 namespace {
 
-// The Chinese digits with their values; 〇 and 零 are both zero.
-constexpr std::array<char16_t, 11> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四',
-                                              u'五', u'六', u'七', u'八', u'九'};
-constexpr std::array<int, 11> kDigitValues = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+// The Chinese digits with their values; 〇 and 零 are both zero. The formal digits (大寫) that
+// registers and certificates write, 參 also as 叁, stand for the same values.
+constexpr std::array<char16_t, 21> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四', u'五',
+                                              u'六', u'七', u'八', u'九', u'壹', u'貳', u'參',
+                                              u'叁', u'肆', u'伍', u'陸', u'柒', u'捌', u'玖'};
+constexpr std::array<int, 21> kDigitValues = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9};
+static_assert(kDigits.size() == kDigitValues.size());
 
 constexpr int kMaxNumber = 9999;
 
@@ -17,7 +20,8 @@ std::optional<int> ChineseDigit(QChar c) {
     return std::nullopt;
 }
 
-// The unit a character stands for: 十 10, 百 100, 千 1000; 廿 and 卅 are two and three tens.
+// The unit a character stands for: 十 (拾) 10, 百 (佰) 100, 千 (仟) 1000; 廿 and 卅 are two and
+// three tens.
 struct TUnit {
     int Unit = 0;
     int Count = 0;  // for 廿 and 卅, the tens they hold; 0 where a digit may stand before
@@ -26,10 +30,13 @@ struct TUnit {
 std::optional<TUnit> UnitOf(QChar c) {
     switch (c.unicode()) {
         case u'十':
+        case u'拾':
             return TUnit{10, 0};
         case u'百':
+        case u'佰':
             return TUnit{100, 0};
         case u'千':
+        case u'仟':
             return TUnit{1000, 0};
         case u'廿':
             return TUnit{10, 2};

@@ -236,6 +236,7 @@ private:
             pieces.Day = *number;
             pieces.LunarMark = true;
             if (pieces.LunarWord.isEmpty()) pieces.LunarWord = QStringLiteral("初") + written;
+            Take(u"日");
             return true;
         }
         QString written;
