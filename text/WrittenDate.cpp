@@ -56,7 +56,9 @@ struct TPieces {
     std::optional<int> Month;
     bool Leap = false;
     std::optional<int> Day;
-    QString YearText;  // the year as written, for a message
+    QString YearText;                // the year as written, for a message
+    std::optional<int> BracketYear;  // a Gregorian year in brackets beside an era's year: 民國34年(1945年)
+    QString BracketText;             // as written, "1945年"
 };
 
 class TReader {
@@ -67,9 +69,11 @@ public:
     std::optional<QString> Read(TPieces& pieces) {
         Blanks();
         Marks(pieces);
-        if (!Year(pieces)) return error_;
+        if (!Sexagenary(pieces)) return error_;  // 歲次辛卯民國四十年
         Marks(pieces);
-        if (!Sexagenary(pieces)) return error_;
+        if (!Year(pieces) || !Bracket(pieces)) return error_;
+        Marks(pieces);
+        if (!Sexagenary(pieces) || !BareSexagenaryBesideYear(pieces)) return error_;
         Marks(pieces);
         if (!MonthAndDay(pieces)) return error_;
         Blanks();
@@ -81,6 +85,7 @@ private:
     QStringView text_;
     qsizetype pos_ = 0;
     QString error_;
+    bool bareSexagenary_ = false;  // a sexagenary name without 年 or 歲次
 
     void Blanks() {
         while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
@@ -181,7 +186,8 @@ private:
         return true;
     }
 
-    // 歲次丙辰, 丙辰年.
+    // 歲次丙辰, 丙辰年; beside an ROC or 宣統 year also 丙辰 alone (民國四十年辛卯), checked by
+    // BareSexagenaryBesideYear once the year is read.
     bool Sexagenary(TPieces& pieces) {
         const bool named = Take(u"歲次");
         if (pos_ + 2 > text_.size()) return !named || Fail(QStringLiteral("「歲次」之後要有干支"));
@@ -195,13 +201,38 @@ private:
         pos_ += 2;
         Blanks();
         const bool year = Take(u"年");
-        if (!named && !year) return Fail(QStringLiteral("干支%1之後要有「年」").arg(Quoted(stem + branch)));
+        if (pieces.StemBranch)
+            return Fail(QStringLiteral("寫了兩個干支：%1").arg(Quoted(pieces.Sexagenary + stem + branch)));
+        bareSexagenary_ = !named && !year;
         if ((*stemIndex - *branchIndex) % 2 != 0)
             return Fail(QStringLiteral("%1不是干支紀年").arg(Quoted(stem + branch)));
         pieces.StemBranch = LunarCalendar::TStemBranch{*stemIndex, *branchIndex};
         pieces.Sexagenary = stem + branch;
         pieces.LunarMark = true;
         if (pieces.LunarWord.isEmpty()) pieces.LunarWord = stem + branch;
+        return true;
+    }
+
+    bool BareSexagenaryBesideYear(const TPieces& pieces) {
+        if (!bareSexagenary_ || pieces.Count == TYearCount::Roc || pieces.Count == TYearCount::Xuantong) return true;
+        return Fail(QStringLiteral("干支%1之後要有「年」").arg(Quoted(pieces.Sexagenary)));
+    }
+
+    // A Gregorian year in brackets after an era's year: 民國34年(1945年), 昭和20年(西元1945年).
+    bool Bracket(TPieces& pieces) {
+        if (!Take(u"(")) return true;
+        if (pieces.Count != TYearCount::Roc && pieces.Count != TYearCount::Japanese &&
+            pieces.Count != TYearCount::Xuantong)
+            return Fail(QStringLiteral("括號中的西元年要寫在民國、宣統或日本年號的年份之後"));
+        const bool commonEra = Take(u"西元") || Take(u"公元");
+        QString written;
+        const auto number = Number(&written);
+        if (!number || !*number) return Fail(QStringLiteral("括號中要寫西元年，如「(1945年)」"));
+        pieces.BracketYear = **number;
+        pieces.BracketText = (commonEra ? QStringLiteral("西元") : QString()) + written + QStringLiteral("年");
+        Take(u"年");
+        if (!Take(u")"))
+            return Fail(QStringLiteral("括號%1沒有寫完").arg(Quoted(QStringLiteral("(") + pieces.BracketText)));
         return true;
     }
 
@@ -249,6 +280,12 @@ private:
     }
 };
 
+// A message when the Gregorian year in brackets is not the year written before it.
+std::optional<QString> BracketDisagrees(const TPieces& pieces, int gregorianYear) {
+    if (!pieces.BracketYear || *pieces.BracketYear == gregorianYear) return std::nullopt;
+    return QStringLiteral("%1是%2年，不是%3").arg(Quoted(pieces.YearText)).arg(gregorianYear).arg(pieces.BracketText);
+}
+
 // The ROC years of the table whose sexagenary name is the one written.
 std::vector<int> YearsNamed(int stem, int branch) {
     std::vector<int> years;
@@ -290,6 +327,10 @@ TWrittenDate LunarFrom(const TPieces& pieces, const QString& written) {
     }
     if (lunar.Year && (*lunar.Year < -1 || *lunar.Year > 100))
         return Refused(FromUtf8(LunarCalendar::kLunarYearRangeMessage));
+    if (lunar.Year)
+        if (const std::optional<QString> message =
+                BracketDisagrees(pieces, LunarCalendar::GregorianYearOf(*lunar.Year)))
+            return Refused(*message);
     if (pieces.StemBranch) {
         const std::vector<int> named = YearsNamed(pieces.StemBranch->Stem, pieces.StemBranch->Branch);
         if (lunar.Year) {
@@ -345,6 +386,7 @@ TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
         case TYearCount::Xuantong:
             break;
     }
+    if (const std::optional<QString> message = BracketDisagrees(pieces, year)) return Refused(*message);
     const QDate date(year, *pieces.Month, *pieces.Day);
     if (!date.isValid())
         return Refused(QStringLiteral("%1年%2月沒有%3日").arg(year).arg(*pieces.Month).arg(*pieces.Day));

@@ -130,6 +130,29 @@ private slots:
             {u"臘月廿參", u"- 12 23"},
             {u"農曆拾月初拾", u"- 10 10"},
             {u"民國六十五年歲次丙辰八月十二日", u"65 8 12"},
+            // A sexagenary year beside the ROC or 宣統 year, and a Gregorian year in brackets.
+            {u"民國四十年辛卯八月十五日", u"40 8 15"},
+            {u"民國四十年 辛卯年 八月十五日", u"40 8 15"},
+            {u"民國四十年壬辰八月十五日", u"message"},
+            {u"辛卯民國四十年八月十五日", u"40 8 15"},
+            {u"歲次辛卯民國四十年八月十五日", u"40 8 15"},
+            {u"壬辰民國四十年八月十五日", u"message"},
+            {u"宣統三年辛亥八月十九日", u"-1 8 19"},
+            {u"宣統三年壬子八月十九日", u"message"},
+            {u"民國五十年辛丑年辛丑三月五日", u"message"},
+            {u"2001年辛巳四月初十", u"message"},
+            {u"辛巳 四月初十", u"message"},
+            {u"民國三十四年（1945年）十月二十五日", u"1945-10-25"},
+            {u"民國三十四年(1945)十月二十五日", u"1945-10-25"},
+            {u"民國34年（西元1945年）10月25日", u"1945-10-25"},
+            {u"民國三十四年（1946年）十月二十五日", u"message"},
+            {u"民國四十年(1951年)辛卯八月十五日", u"40 8 15"},
+            {u"民國四十年(1952年)辛卯八月十五日", u"message"},
+            {u"昭和二十年(1945年)八月十五日", u"1945-08-15"},
+            {u"昭和二十年(1946年)八月十五日", u"message"},
+            {u"宣統三年(1911年)八月十九日", u"-1 8 19"},
+            {u"2001年(1945年)6月21日", u"message"},
+            {u"民國三十四年(1945年十月二十五日", u"message"},
             {u"臘月廿三", u"- 12 23"},
             {u"正月初一", u"- 1 1"},
             {u"冬月三十", u"- 11 30"},
@@ -207,6 +230,11 @@ private slots:
         QTest::newRow("the year last") << QStringLiteral("6/21/2001")
             << QStringLiteral("「6/21/2001」：看不出哪個是月：請寫成年/月/日");
         // clang-format on
+        QTest::newRow("a sexagenary name beside another ROC year")
+            << QStringLiteral("民國四十年壬辰八月十五日") << QStringLiteral("民國40年是辛卯年，不是壬辰年");
+        QTest::newRow("a bracketed year beside another ROC year")
+            << QStringLiteral("民國三十四年（1946年）十月二十五日")
+            << QStringLiteral("「民國三十四年」是1945年，不是1946年");
         QTest::newRow("what is left over")
             << QStringLiteral("2001年6月21日下午") << QStringLiteral("「2001年6月21日下午」：看不懂「下午」");
         QTest::newRow("a day that does not exist")
