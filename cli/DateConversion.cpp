@@ -8,6 +8,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "text/LunarDateNote.h"
+#include "text/WordsAroundDate.h"
 
 #include <QString>
 
@@ -77,12 +78,14 @@ bool TDateConverter::Fail(std::string message) {
 
 bool TDateConverter::Convert(std::string_view text) {
     error_.clear();
+    date_.Note.clear();
     if (const std::optional<TQuickDate> quick = QuickDate(text, numbers_ == TNumbersAre::Lunar)) {
         if (quick->IsLunar) return FromLunar(quick->Year, quick->Month, leapMonth_, quick->Day);
         return FromGregorian(quick->Year, quick->Month, quick->Day);
     }
     const TWrittenDate written =
         ReadWrittenDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), numbers_);
+    if (!written.WordsAside.isEmpty()) date_.Note = WordsAsideNote(written.WordsAside).toStdString();
     if (written.Gregorian)
         return FromGregorian(written.Gregorian->year(), written.Gregorian->month(), written.Gregorian->day());
     if (written.Lunar) {

@@ -17,6 +17,7 @@ struct TConvertedDate {
     std::string_view SolarTerm;            // empty when no term falls on the day
     std::string_view Festival;             // empty when the day is none
     bool WrittenLunar = false;             // the text was a lunar date (converted to Gregorian)
+    std::string Note;                      // the words around the date read past, as the window's note says it
 };
 
 // The date of a day number of the lunar year table, as the month calendar names it: its

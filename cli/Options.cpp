@@ -135,8 +135,8 @@ that its year lacks).
                    the header row (implied by --column NAME)
   --json           write JSON Lines: one object a row with the keys input, gregorian,
                    weekday, roc_year, lunar_month, leap, lunar_day, year_name, month_name,
-                   day_name, animal, solar_term, festival (null when none) and error (null
-                   unless the row failed); with --csv also fields, the row's fields
+                   day_name, animal, solar_term, festival, note (null when none) and error
+                   (null unless the row failed); with --csv also fields, the row's fields
   --spoken         write the line that the window speaks for each result
   --month YEAR MONTH
                    show a month as the window's month calendar does: each day with its lunar
@@ -148,7 +148,8 @@ that its year lacks).
 Output: one line a date: the input row's own fields, untouched, then the columns gregorian
 (ISO date), weekday, roc_year (the lunar year as an ROC year), lunar_month (1..12), leap
 (true/false), lunar_day, year_name (干支), month_name (as the window writes it: 五月, 閏 四月),
-day_name, animal (生肖), solar_term, festival and error, separated by tabs (or commas under --csv).
+day_name, animal (生肖), solar_term, festival, note (the words around the date that were read
+past: 生於, 生, 敬立...) and error, separated by tabs (or commas under --csv).
 Input is read as it arrives: each result is written before the next line is waited for.
 
 A row that is no date, or out of range, keeps its place with the window's message in its

@@ -59,6 +59,8 @@ void AppendDelimitedResults(std::string& out, char delimiter, const TOutputRow& 
         out += delimiter;
         out.append(name);
     }
+    out += delimiter;
+    field(date.Note);
     out += delimiter;  // no error
 }
 
@@ -108,6 +110,7 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
     AppendJsonString(out, texts.Names.Horoscope);
     AppendJsonTextOrNull(out, "solar_term", date.SolarTerm);
     AppendJsonTextOrNull(out, "festival", date.Festival);
+    AppendJsonTextOrNull(out, "note", date.Note);
     out += ",\"error\":null}\n";
 }
 
@@ -120,6 +123,10 @@ void AppendSpokenRow(std::string& out, const TOutputRow& row) {
         out += SpokenGregorianResult(QDate(row.Date->Year, row.Date->Month, row.Date->Day)).toStdString();
     } else {
         out += SpokenLunarResult(row.Date->Lunar).toStdString();
+    }
+    if (row.Date && !row.Date->Note.empty()) {
+        out += "。";
+        out += row.Date->Note;
     }
     out += '\n';
 }

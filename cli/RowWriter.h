@@ -14,9 +14,12 @@
 enum class TOutputFormat : std::uint8_t { Tsv, Csv, Json, Spoken };
 
 // The result columns in order, named as the keys of a JSON row.
-inline constexpr std::array<std::string_view, 13> kResultColumns = {
+// "note" names the words around the date that were read past (生於, 生...), "error" why
+// there is no result; the error is always last.
+inline constexpr std::array<std::string_view, 14> kResultColumns = {
     "gregorian",  "weekday",  "roc_year", "lunar_month", "leap",     "lunar_day", "year_name",
-    "month_name", "day_name", "animal",   "solar_term",  "festival", "error"};
+    "month_name", "day_name", "animal",   "solar_term",  "festival", "note",      "error"};
+static_assert(kResultColumns.back() == "error");
 
 // The name of the column of a row that is a date alone.
 inline constexpr std::string_view kInputColumn = "input";

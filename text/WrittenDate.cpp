@@ -9,6 +9,7 @@
 #include "text/JapaneseEra.h"
 #include "text/SpokenText.h"
 #include "text/Utf8Text.h"
+#include "text/WordsAroundDate.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -456,6 +457,17 @@ bool HasStrayCharacter(const QString& text) {
     return false;
 }
 
+// The date of a text in half-width forms, trimmed, without the words around it.
+TWrittenDate ReadDate(const QString& written, TNumbersAre numbers) {
+    if (const std::optional<TWrittenDate> plain = Numbers(written, numbers)) return *plain;
+    TPieces pieces;
+    if (const std::optional<QString> message = TReader(written).Read(pieces))
+        return Refused(QStringLiteral("%1：%2").arg(Quoted(written), *message));
+    const bool lunar = pieces.LunarMark || (numbers == TNumbersAre::Lunar && !pieces.GregorianMark &&
+                                            !pieces.CommonEra && pieces.Count != TYearCount::Japanese);
+    return lunar ? LunarFrom(pieces, written) : GregorianFrom(pieces, written);
+}
+
 }  // namespace
 
 TWrittenDate ReadWrittenDate(const QString& text, TNumbersAre numbers) {
@@ -466,12 +478,8 @@ TWrittenDate ReadWrittenDate(const QString& text, TNumbersAre numbers) {
     written = written.trimmed();
     if (written.isEmpty()) return Refused(QStringLiteral("沒有日期"));
     if (written.size() > kMaxLength) return Refused(QStringLiteral("文字太長，不像一個日期"));
-    if (const std::optional<TWrittenDate> plain = Numbers(written, numbers)) return *plain;
-
-    TPieces pieces;
-    if (const std::optional<QString> message = TReader(written).Read(pieces))
-        return Refused(QStringLiteral("%1：%2").arg(Quoted(written), *message));
-    const bool lunar = pieces.LunarMark || (numbers == TNumbersAre::Lunar && !pieces.GregorianMark &&
-                                            !pieces.CommonEra && pieces.Count != TYearCount::Japanese);
-    return lunar ? LunarFrom(pieces, written) : GregorianFrom(pieces, written);
+    const TWordsAroundDate around = SetAsideWordsAroundDate(written);
+    TWrittenDate read = ReadDate(around.Date.toString(), numbers);
+    if (read.IsDate()) read.WordsAside = around.Words;
+    return read;
 }

@@ -209,6 +209,58 @@ private slots:
         QCOMPARE(read.Message.isEmpty(), read.IsDate());
     }
 
+    // The words records write around a date, read past and named; anything else stays.
+    void wordsAround_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("words");  // as left aside, joined by "|"
+        struct TRow {
+            const char16_t *Text, *Outcome, *Words;
+        };
+        const TRow rows[] = {
+            {u"生於民國五十年三月五日", u"1961-03-05", u"生於"},
+            {u"卒於 民國五十年三月五日", u"1961-03-05", u"卒於"},
+            {u"出生日期：1961-03-05", u"1961-03-05", u"出生日期"},
+            {u"出生日期 民國50年3月5日", u"1961-03-05", u"出生日期"},
+            {u"生日:1961/3/5", u"1961-03-05", u"生日"},
+            {u"生日： 民國伍拾年參月伍日", u"1961-03-05", u"生日"},
+            {u"民國五十年三月五日生", u"1961-03-05", u"生"},
+            {u"民國五十年三月五日 出生", u"1961-03-05", u"出生"},
+            {u"民國五十年三月五日卒", u"1961-03-05", u"卒"},
+            {u"民國五十年三月五日歿", u"1961-03-05", u"歿"},
+            {u"民國五十年三月五日逝世", u"1961-03-05", u"逝世"},
+            {u"民國四十年辛卯八月十五日吉旦", u"40 8 15", u"吉旦"},
+            {u"民國四十年辛卯八月十五日穀旦", u"40 8 15", u"穀旦"},
+            {u"民國四十年辛卯八月十五日立", u"40 8 15", u"立"},
+            {u"民國四十年辛卯八月十五日敬立", u"40 8 15", u"敬立"},
+            {u"民國四十年辛卯八月十五日吉旦敬立", u"40 8 15", u"吉旦|敬立"},
+            {u"生於民國五十年三月五日生", u"1961-03-05", u"生於|生"},
+            {u"1961/3/5生", u"1961-03-05", u"生"},
+            {u"農曆臘月初八生", u"- 12 8", u"生"},
+            // Not of the list, or more than a record writes: refused as before.
+            {u"民國五十年三月五日生日", u"message", u""},
+            {u"民國五十年三月五日死", u"message", u""},
+            {u"民國五十年三月五日吉旦吉旦敬立", u"message", u""},
+            {u"生於", u"message", u""},
+            {u"生", u"message", u""},
+            {u"他生於民國五十年三月五日", u"message", u""},
+            {u"生於民國五十年十三月五日", u"message", u""},
+        };
+        for (const TRow& row : rows) {
+            const QString text = QString::fromUtf16(row.Text);
+            QTest::newRow(text.toUtf8().constData())
+                << text << QString::fromUtf16(row.Outcome) << QString::fromUtf16(row.Words);
+        }
+    }
+    void wordsAround() {
+        QFETCH(QString, text);
+        QFETCH(QString, outcome);
+        QFETCH(QString, words);
+        const TWrittenDate read = ReadWrittenDate(text);
+        QCOMPARE(Outcome(read), outcome);
+        QCOMPARE(read.WordsAside.join(u'|'), words);
+    }
+
     // A refusal says what was not understood, in words a user can act on.
     void messages_data() {
         QTest::addColumn<QString>("text");

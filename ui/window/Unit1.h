@@ -55,8 +55,9 @@ private:
     void SetTabOrder();
     // Shows a note under the results and has a screen reader speak `spoken` for `source`.
     void ShowNote(const QString& note, QWidget* source, const QString& spoken);
-    // Fills 年 (when given), 月 and 日 and 閏月 from a lunar date pasted into them.
-    void TakeLunarDate(const TWrittenLunarDate& date);
+    // Fills 年 (when given), 月 and 日 and 閏月 from a lunar date pasted into them; shows the
+    // note of the words read past around it, if any.
+    void TakeLunarDate(const TWrittenLunarDate& date, const QString& note);
     void AddDesktopKeys();
     // Where the window starts: its stored place, or as near to it as keeps a window of
     // that frame size whole on the screen.
