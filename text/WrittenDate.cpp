@@ -147,8 +147,44 @@ private:
             return Fail(QStringLiteral("%1之後要有年份").arg(era));
         }
         pieces.YearText = era + written + QStringLiteral("年");
+        if (pieces.Count == TYearCount::Roc && pos_ < text_.size() && IsSeparator(text_[pos_]))
+            return ShortRocDate(pieces, era + written);
         if (!Take(u"年")) return Fail(QStringLiteral("%1之後要有「年」").arg(Quoted(era + written)));
         return true;
+    }
+
+    static bool IsSeparator(QChar c) { return c == u'.' || c == u'/' || c == u'-'; }
+
+    // After 民國 and its year, the month and day as numbers with the same separator twice:
+    // 民國70.10.10, 民70/10/10, 民國70-10-10.
+    bool ShortRocDate(TPieces& pieces, const QString& year) {
+        const QChar separator = text_[pos_];
+        ++pos_;
+        Blanks();
+        const std::optional<int> month = ShortField(QStringLiteral("月份"));
+        if (!month) return false;
+        if (pos_ >= text_.size() || text_[pos_] != separator)
+            return Fail(QStringLiteral("%1之後的月和日要用同樣的「%2」分開").arg(Quoted(year), separator));
+        ++pos_;
+        Blanks();
+        const std::optional<int> day = ShortField(QStringLiteral("日子"));
+        if (!day) return false;
+        pieces.Month = month;
+        pieces.Day = day;
+        return true;
+    }
+    std::optional<int> ShortField(const QString& name) {
+        QString written;
+        const auto number = Number(&written);
+        if (!number) {
+            Fail(QStringLiteral("%1之後要有%2").arg(Quoted(text_.left(pos_).trimmed()), name));
+            return std::nullopt;
+        }
+        if (!*number) {
+            Fail(QStringLiteral("看不懂%1%2").arg(name, Quoted(written)));
+            return std::nullopt;
+        }
+        return *number;
     }
 
     bool Year(TPieces& pieces) {
@@ -238,7 +274,7 @@ private:
     }
 
     bool MonthAndDay(TPieces& pieces) {
-        if (pos_ >= text_.size()) return true;  // a year alone: said by the caller
+        if (pos_ >= text_.size() || pieces.Day) return true;  // a year alone, or a short ROC date
         if (Take(u"閏")) {
             pieces.Leap = true;
             pieces.LunarMark = true;
@@ -410,6 +446,11 @@ std::optional<TWrittenDate> Numbers(const QString& text, TNumbersAre numbers) {
     static const QRegularExpression yearLast(QStringLiteral(R"(^\d{1,2}\s*[/.-]\s*\d{1,2}\s*[/.-]\s*\d{4}$)"));
     if (yearLast.match(text).hasMatch())
         return Refused(QStringLiteral("%1：看不出哪個是月：請寫成年/月/日").arg(Quoted(text)));
+    // Eight digits, as the picker takes them typed: 20010621.
+    static const QRegularExpression eightDigits(QStringLiteral(R"(^([0-9]{4})([0-9]{2})([0-9]{2})$)"));
+    if (const QRegularExpressionMatch digits = eightDigits.match(text); digits.hasMatch())
+        return Numbers(QStringLiteral("%1-%2-%3").arg(digits.captured(1), digits.captured(2), digits.captured(3)),
+                       numbers);
     static const QRegularExpression form(
         QStringLiteral(R"(^(-?[0-9]{1,4})(?:\s*[/.-]\s*|\s+)(閏\s*)?([0-9]{1,2})(?:\s*[/.-]\s*|\s+)([0-9]{1,2})$)"));
     const QRegularExpressionMatch match = form.match(text);

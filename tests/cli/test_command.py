@@ -43,6 +43,8 @@ CASES = [
     ("the forms the window reads", ["2001/6/21", "2001.6.21", "2001年6月21日", "民國90年6月21日"], b"",
      [row(text, result=SUMMER_SOLSTICE) for text in ["2001/6/21", "2001.6.21", "2001年6月21日", "民國90年6月21日"]],
      [], 0),
+    ("eight digits and short ROC forms, as the picker reads them", ["20010621", "民國90.6.21", "民90/6/21"], b"",
+     [row(text, result=SUMMER_SOLSTICE) for text in ["20010621", "民國90.6.21", "民90/6/21"]], [], 0),
     ("full-width digits", ["２００１－０６－２１"], b"", [row("２００１－０６－２１", result=SUMMER_SOLSTICE)], [], 0),
     ("a festival", ["2001-06-25"], b"", [row("2001-06-25", result=DRAGON_BOAT)], [], 0),
     ("a day of a leap month", ["2001-06-01"], b"", [row("2001-06-01", result=LEAP_MONTH_DAY)], [], 0),

@@ -89,6 +89,30 @@ private slots:
             {u"民國三十八年六月十二日", u"1949-06-12"},
             {u"民國一百年十二月卅日", u"2011-12-30"},
             {u"民國元年1月1日", u"1912-01-01"},
+            // Short forms after 民國, and eight digits.
+            {u"民國70.10.10", u"1981-10-10"},
+            {u"民70/10/10", u"1981-10-10"},
+            {u"民國70-10-10", u"1981-10-10"},
+            {u"中華民國 70.10.10", u"1981-10-10"},
+            {u"民國前1.10.10", u"1911-10-10"},
+            {u"民國７０．１０．１０", u"1981-10-10"},
+            {u"民國70.10.10生", u"1981-10-10"},
+            {u"民國70/10/10", u"70 10 10", true},
+            {u"民國70.10/10", u"message"},
+            {u"民國70.13.10", u"message"},
+            {u"民國70.2.30", u"message"},
+            {u"民國70.10.", u"message"},
+            {u"民國70.10.10日", u"message"},
+            {u"民國0.10.10", u"message"},
+            {u"大正5.3.2", u"message"},
+            {u"19810101", u"1981-01-01"},
+            {u"20010621", u"2001-06-21"},
+            {u"２００１０６２１", u"2001-06-21"},
+            {u"20010621", u"90 6 21", true},
+            {u"20011321", u"message"},
+            {u"20010230", u"message"},
+            {u"2001062", u"message"},
+            {u"200106211", u"message"},
             {u"中華民國柒拾年拾月拾日", u"1981-10-10"},
             {u"民國參拾壹年拾貳月廿參日", u"1942-12-23"},
             {u"民國叁拾年肆月參拾日", u"1941-04-30"},
@@ -287,6 +311,11 @@ private slots:
         QTest::newRow("a bracketed year beside another ROC year")
             << QStringLiteral("民國三十四年（1946年）十月二十五日")
             << QStringLiteral("「民國三十四年」是1945年，不是1946年");
+        QTest::newRow("what is left after a short ROC date")
+            << QStringLiteral("民國70.10.10日") << QStringLiteral("「民國70.10.10日」：看不懂「日」");
+        QTest::newRow("two separators in a short ROC date")
+            << QStringLiteral("民國70.10/10")
+            << QStringLiteral("「民國70.10/10」：「民國70」之後的月和日要用同樣的「.」分開");
         QTest::newRow("what is left over")
             << QStringLiteral("2001年6月21日下午") << QStringLiteral("「2001年6月21日下午」：看不懂「下午」");
         QTest::newRow("a day that does not exist")
