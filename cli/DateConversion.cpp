@@ -120,10 +120,10 @@ bool TDateConverter::FromLunar(int32_t year, int32_t month, bool isLeapMonth, in
     asked.Month = month;
     asked.Day = day;
     asked.IsLeapMonth = isLeapMonth;
-    // Strict where the window's 轉西曆 counts on: a date that does not exist fails with the
-    // window's note of what the count would have made of it.
-    const QString note = LunarDateNote(asked);
-    if (!note.isEmpty()) return Fail(note.toStdString());
+    // Strict where the window's 轉西曆 counts on: a date that does not exist fails, saying what
+    // the window's count would make of it.
+    const QString refusal = LunarDateRefusal(asked);
+    if (!refusal.isEmpty()) return Fail(refusal.toStdString());
     int32_t dayNumber = 0;
     try {
         // The window's 轉西曆; the engine refuses a year outside the table with its message.

@@ -25,11 +25,21 @@ constexpr qsizetype kMaxLength = 100;
 // How much of a text a message quotes.
 constexpr qsizetype kQuoted = 16;
 
-// A piece of the text for a message: not too long, nothing unprintable.
+// A piece of the text for a message, as written: at most kQuoted characters (a character
+// outside the BMP is one, its surrogate pair kept whole), an unprintable one as U+FFFD.
 QString Quoted(QStringView text) {
     QString shown;
-    for (const QChar c : text.left(kQuoted)) shown += c.isPrint() ? c : QChar::ReplacementCharacter;
-    if (text.size() > kQuoted) shown += QStringLiteral("…");
+    qsizetype at = 0;
+    for (qsizetype count = 0; at < text.size() && count < kQuoted; ++count) {
+        const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        if (QChar::isPrint(code))
+            shown += text.mid(at, pair ? 2 : 1);
+        else
+            shown += QChar::ReplacementCharacter;
+        at += pair ? 2 : 1;
+    }
+    if (at < text.size()) shown += QStringLiteral("…");
     return QStringLiteral("「%1」").arg(shown);
 }
 
@@ -424,6 +434,7 @@ TWrittenDate GregorianFrom(const TPieces& pieces, const QString& written) {
             break;
     }
     if (const std::optional<QString> message = BracketDisagrees(pieces, year)) return Refused(*message);
+    if (*pieces.Month < 1 || *pieces.Month > 12) return Refused(QStringLiteral("西曆沒有%1月").arg(*pieces.Month));
     const QDate date(year, *pieces.Month, *pieces.Day);
     if (!date.isValid())
         return Refused(QStringLiteral("%1年%2月沒有%3日").arg(year).arg(*pieces.Month).arg(*pieces.Day));
@@ -477,11 +488,36 @@ std::optional<TWrittenDate> Numbers(const QString& text, TNumbersAre numbers) {
                            .arg(day)
                            .arg(year + 1911));
     if (match.captured(1).size() != 4 || year < 0) return std::nullopt;
+    if (month < 1 || month > 12) return Refused(QStringLiteral("西曆沒有%1月").arg(month));
     const QDate date(year, month, day);
     if (!date.isValid()) return Refused(QStringLiteral("%1年%2月沒有%3日").arg(year).arg(month).arg(day));
     TWrittenDate result;
     result.Gregorian = date;
     return result;
+}
+
+// Numbers that are not a date of numbers: the field that is wrong, named by its place (year,
+// month, day as the numbers' dates write them), or digits alone that are not eight.
+std::optional<TWrittenDate> NumbersMessage(const QString& text) {
+    static const QRegularExpression digitsAlone(QStringLiteral(R"(^[0-9]+$)"));
+    if (digitsAlone.match(text).hasMatch())
+        return Refused(QStringLiteral("%1：只寫數字的日期要有八位，年月日，如20010621").arg(Quoted(text)));
+    static const QRegularExpression fields(
+        QStringLiteral(R"(^(-?[0-9][^/.\-\s]*)\s*([/.-])\s*([^/.\-\s]+)\s*\2\s*([^/.\-\s]+)$)"));
+    const QRegularExpressionMatch match = fields.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    static const QRegularExpression year(QStringLiteral(R"(^-?[0-9]{1,4}$)"));
+    static const QRegularExpression month(QStringLiteral(R"(^(閏)?[0-9]{1,2}$)"));
+    static const QRegularExpression day(QStringLiteral(R"(^[0-9]{1,2}$)"));
+    const std::array<std::pair<const QRegularExpression*, const char16_t*>, 3> places = {
+        {{&year, u"年份"}, {&month, u"月份"}, {&day, u"日子"}}};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString field = match.captured(i == 0 ? 1 : static_cast<int>(i) + 2);
+        if (!places[i].first->match(field).hasMatch())
+            return Refused(QStringLiteral("%1：看不懂%2%3")
+                               .arg(Quoted(text), QString::fromUtf16(places[i].second), Quoted(field)));
+    }
+    return std::nullopt;
 }
 
 // Whether a text holds a character that no written date has: a control character, or half of
@@ -501,6 +537,7 @@ bool HasStrayCharacter(const QString& text) {
 // The date of a text in half-width forms, trimmed, without the words around it.
 TWrittenDate ReadDate(const QString& written, TNumbersAre numbers) {
     if (const std::optional<TWrittenDate> plain = Numbers(written, numbers)) return *plain;
+    if (const std::optional<TWrittenDate> message = NumbersMessage(written)) return *message;
     TPieces pieces;
     if (const std::optional<QString> message = TReader(written).Read(pieces))
         return Refused(QStringLiteral("%1：%2").arg(Quoted(written), *message));

@@ -316,6 +316,23 @@ private slots:
         QTest::newRow("two separators in a short ROC date")
             << QStringLiteral("民國70.10/10")
             << QStringLiteral("「民國70.10/10」：「民國70」之後的月和日要用同樣的「.」分開");
+        // The field that is wrong, named by its place.
+        QTest::newRow("a year of ten digits")
+            << QStringLiteral("4294969245-1-1") << QStringLiteral("「4294969245-1-1」：看不懂年份「4294969245」");
+        QTest::newRow("a month of three digits")
+            << QStringLiteral("2001/123/5") << QStringLiteral("「2001/123/5」：看不懂月份「123」");
+        QTest::newRow("a day that is no number")
+            << QStringLiteral("2001/6/😀") << QStringLiteral("「2001/6/😀」：看不懂日子「😀」");
+        QTest::newRow("month 13, not its day") << QStringLiteral("2001年13月1日") << QStringLiteral("西曆沒有13月");
+        QTest::newRow("month 13 in numbers") << QStringLiteral("2001/13/1") << QStringLiteral("西曆沒有13月");
+        QTest::newRow("digits that are not eight")
+            << QStringLiteral("2001062") << QStringLiteral("「2001062」：只寫數字的日期要有八位，年月日，如20010621");
+        // Characters outside the BMP quoted whole, also where the quote is cut.
+        QTest::newRow("a character outside the BMP")
+            << QStringLiteral("2001年6月21日𠀀") << QStringLiteral("「2001年6月21日𠀀」：看不懂「𠀀」");
+        QTest::newRow("a quote cut between characters outside the BMP")
+            << QStringLiteral("𠀀").repeated(20)
+            << QStringLiteral("「%1…」：看不懂「%1…」").arg(QStringLiteral("𠀀").repeated(16));
         QTest::newRow("what is left over")
             << QStringLiteral("2001年6月21日下午") << QStringLiteral("「2001年6月21日下午」：看不懂「下午」");
         QTest::newRow("a day that does not exist")
