@@ -86,8 +86,11 @@ bool TDateConverter::Convert(std::string_view text) {
     const TWrittenDate written =
         ReadWrittenDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), numbers_);
     if (!written.WordsAside.isEmpty()) date_.Note = WordsAsideNote(written.WordsAside).toStdString();
-    if (written.Gregorian)
-        return FromGregorian(written.Gregorian->year(), written.Gregorian->month(), written.Gregorian->day());
+    if (written.Gregorian) {
+        int year = 0, month = 0, day = 0;
+        written.Gregorian->getDate(&year, &month, &day);  // one count of the calendar, not three
+        return FromGregorian(year, month, day);
+    }
     if (written.Lunar) {
         const TWrittenLunarDate& lunar = *written.Lunar;
         if (!lunar.Year) return Fail("「" + std::string(text) + "」沒有寫年份");

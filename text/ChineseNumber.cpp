@@ -4,20 +4,47 @@
 
 namespace {
 
-// The Chinese digits with their values; 〇 and 零 are both zero. The formal digits (大寫) that
-// registers and certificates write, 參 also as 叁, stand for the same values.
-constexpr std::array<char16_t, 21> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四', u'五',
-                                              u'六', u'七', u'八', u'九', u'壹', u'貳', u'參',
-                                              u'叁', u'肆', u'伍', u'陸', u'柒', u'捌', u'玖'};
-constexpr std::array<int, 21> kDigitValues = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9};
-static_assert(kDigits.size() == kDigitValues.size());
-
 constexpr int kMaxNumber = 9999;
 
+// The Chinese digits with their values; 〇 and 零 are both zero. The formal digits (大寫) that
+// registers and certificates write, 參 also as 叁, stand for the same values. A switch, as
+// the reader asks this of every character it reads.
 std::optional<int> ChineseDigit(QChar c) {
-    for (std::size_t i = 0; i < kDigits.size(); ++i)
-        if (c.unicode() == kDigits[i]) return kDigitValues[i];
-    return std::nullopt;
+    switch (c.unicode()) {
+        case u'〇':
+        case u'零':
+            return 0;
+        case u'一':
+        case u'壹':
+            return 1;
+        case u'二':
+        case u'貳':
+            return 2;
+        case u'三':
+        case u'參':
+        case u'叁':
+            return 3;
+        case u'四':
+        case u'肆':
+            return 4;
+        case u'五':
+        case u'伍':
+            return 5;
+        case u'六':
+        case u'陸':
+            return 6;
+        case u'七':
+        case u'柒':
+            return 7;
+        case u'八':
+        case u'捌':
+            return 8;
+        case u'九':
+        case u'玖':
+            return 9;
+        default:
+            return std::nullopt;
+    }
 }
 
 // The unit a character stands for: 十 (拾) 10, 百 (佰) 100, 千 (仟) 1000; 廿 and 卅 are two and
