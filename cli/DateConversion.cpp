@@ -83,8 +83,7 @@ bool TDateConverter::Convert(std::string_view text) {
         if (quick->IsLunar) return FromLunar(quick->Year, quick->Month, leapMonth_, quick->Day);
         return FromGregorian(quick->Year, quick->Month, quick->Day);
     }
-    const TWrittenDate written =
-        ReadWrittenDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), numbers_);
+    const TWrittenDate written = ReadWrittenDate(Decoded(text), numbers_);
     if (!written.WordsAside.isEmpty()) date_.Note = WordsAsideNote(written.WordsAside).toStdString();
     if (written.Gregorian) {
         int year = 0, month = 0, day = 0;
@@ -97,6 +96,16 @@ bool TDateConverter::Convert(std::string_view text) {
         return FromLunar(*lunar.Year, lunar.Month, lunar.IsLeapMonth || leapMonth_, lunar.Day);
     }
     return Fail(written.Message.toStdString());
+}
+
+const QString& TDateConverter::Decoded(std::string_view text) {
+    // No more UTF-16 units than bytes; the buffer grows to the longest text and stays, and is
+    // not shared once the reader has returned, so that it is not copied.
+    text_.resize(static_cast<qsizetype>(text.size()));
+    const QChar* end =
+        decoder_.appendToBuffer(text_.data(), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    text_.truncate(end - text_.constData());
+    return text_;
 }
 
 bool TDateConverter::FromGregorian(int32_t year, int32_t month, int32_t day) {

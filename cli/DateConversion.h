@@ -6,6 +6,9 @@
 #include "calendar/LunarCalendar.h"
 #include "text/WrittenDate.h"
 
+#include <QString>
+#include <QStringDecoder>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,8 +45,15 @@ private:
     bool FromLunar(int32_t year, int32_t month, bool isLeapMonth, int32_t day);
     bool Fail(std::string message);
 
+    // A UTF-8 text as the reader's QString, decoded into one buffer kept from text to text.
+    const QString& Decoded(std::string_view text);
+
     TNumbersAre numbers_;
     bool leapMonth_;
+    QString text_;
+    // As QString::fromUtf8 decodes: a byte order mark kept, each invalid byte as U+FFFD.
+    QStringDecoder decoder_{QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     TConvertedDate date_;
     std::string error_;
 };
