@@ -9,6 +9,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "text/LunarDateNote.h"
+#include "text/WordsAroundDate.h"
 
 #include <QString>
 
@@ -79,20 +80,34 @@ bool TDateConverter::Fail(std::string message) {
 
 bool TDateConverter::Convert(std::string_view text) {
     error_.clear();
+    date_.Note.clear();
     if (const std::optional<TQuickDate> quick = QuickDate(text, numbers_ == TNumbersAre::Lunar)) {
         if (quick->IsLunar) return FromLunar(quick->Year, quick->Month, leapMonth_, quick->Day);
         return FromGregorian(quick->Year, quick->Month, quick->Day);
     }
-    const TWrittenDate written =
-        ReadWrittenDate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), numbers_);
-    if (written.Gregorian)
-        return FromGregorian(written.Gregorian->year(), written.Gregorian->month(), written.Gregorian->day());
+    const TWrittenDate written = ReadWrittenDate(Decoded(text), numbers_);
+    if (!written.WordsAside.isEmpty()) date_.Note = WordsAsideNote(written.WordsAside).toStdString();
+    if (written.Gregorian) {
+        int year = 0, month = 0, day = 0;
+        written.Gregorian->getDate(&year, &month, &day);  // one count of the calendar, not three
+        return FromGregorian(year, month, day);
+    }
     if (written.Lunar) {
         const TWrittenLunarDate& lunar = *written.Lunar;
         if (!lunar.Year) return Fail("「" + std::string(text) + "」沒有寫年份");
         return FromLunar(*lunar.Year, lunar.Month, lunar.IsLeapMonth || leapMonth_, lunar.Day);
     }
     return Fail(written.Message.toStdString());
+}
+
+const QString& TDateConverter::Decoded(std::string_view text) {
+    // No more UTF-16 units than bytes; the buffer grows to the longest text and stays, and is
+    // not shared once the reader has returned, so that it is not copied.
+    text_.resize(static_cast<qsizetype>(text.size()));
+    const QChar* end =
+        decoder_.appendToBuffer(text_.data(), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    text_.truncate(end - text_.constData());
+    return text_;
 }
 
 bool TDateConverter::FromGregorian(int32_t year, int32_t month, int32_t day) {
@@ -119,10 +134,10 @@ bool TDateConverter::FromLunar(int32_t year, int32_t month, bool isLeapMonth, in
     asked.Month = month;
     asked.Day = day;
     asked.IsLeapMonth = isLeapMonth;
-    // Strict where the window's 轉西曆 counts on: a date that does not exist fails with the
-    // window's note of what the count would have made of it.
-    const QString note = LunarDateNote(asked);
-    if (!note.isEmpty()) return Fail(note.toStdString());
+    // Strict where the window's 轉西曆 counts on: a date that does not exist fails, saying what
+    // the window's count would make of it.
+    const QString refusal = LunarDateRefusal(asked);
+    if (!refusal.isEmpty()) return Fail(refusal.toStdString());
     int32_t dayNumber = 0;
     try {
         // The window's 轉西曆; the engine refuses a year outside the table with its message.

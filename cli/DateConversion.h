@@ -6,6 +6,9 @@
 #include "calendar/LunarCalendar.h"
 #include "text/WrittenDate.h"
 
+#include <QString>
+#include <QStringDecoder>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +21,7 @@ struct TConvertedDate {
     std::string_view Festival;             // empty when the day is none
     std::string_view DayGanzhi;            // the day's place in the sixty-day cycle: "乙卯"
     bool WrittenLunar = false;             // the text was a lunar date (converted to Gregorian)
+    std::string Note;                      // the words around the date read past, as the window's note says it
 };
 
 // The date of a day number of the lunar year table, as the month calendar names it: its
@@ -42,8 +46,15 @@ private:
     bool FromLunar(int32_t year, int32_t month, bool isLeapMonth, int32_t day);
     bool Fail(std::string message);
 
+    // A UTF-8 text as the reader's QString, decoded into one buffer kept from text to text.
+    const QString& Decoded(std::string_view text);
+
     TNumbersAre numbers_;
     bool leapMonth_;
+    QString text_;
+    // As QString::fromUtf8 decodes: a byte order mark kept, each invalid byte as U+FFFD.
+    QStringDecoder decoder_{QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     TConvertedDate date_;
     std::string error_;
 };

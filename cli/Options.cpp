@@ -142,7 +142,7 @@ that its year lacks).
                    the header row (implied by --column NAME)
   --json           write JSON Lines: one object a row with the keys input, gregorian,
                    weekday, roc_year, lunar_month, leap, lunar_day, year_name, month_name,
-                   day_name, animal, day_ganzhi, solar_term, festival (null when none) and
+                   day_name, animal, day_ganzhi, solar_term, festival, note (null when none) and
                    error (null unless the row failed); with --csv also fields, the row's fields
   --pillars        also give the four pillars (年柱 月柱 日柱 時柱) of a date with a time of day:
                    2001-06-21 14:30, 民國90年6月21日下午2時30分, 民國九十年五月初一未時 (a 時辰
@@ -167,8 +167,9 @@ that its year lacks).
 Output: one line a date: the input row's own fields, untouched, then the columns gregorian
 (ISO date), weekday, roc_year (the lunar year as an ROC year), lunar_month (1..12), leap
 (true/false), lunar_day, year_name (干支), month_name (as the window writes it: 五月, 閏 四月),
-day_name, animal (生肖), day_ganzhi (the day's 干支), solar_term, festival and error, separated
-by tabs (or commas under --csv).
+day_name, animal (生肖), day_ganzhi (the day's 干支), solar_term, festival, note (the words
+around the date that were read past: 生於, 生, 敬立...) and error, separated by tabs (or commas
+under --csv).
 Input is read as it arrives: each result is written before the next line is waited for.
 
 A row that is no date, or out of range, keeps its place with the window's message in its

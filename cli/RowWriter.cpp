@@ -59,6 +59,8 @@ void AppendDelimitedResults(std::string& out, char delimiter, const TOutputRow& 
         out += delimiter;
         out.append(name);
     }
+    out += delimiter;
+    field(date.Note);
     out += delimiter;  // no error
 }
 
@@ -188,6 +190,7 @@ void AppendJsonRow(std::string& out, const TOutputRow& row) {
     AppendJsonString(out, date.DayGanzhi);
     AppendJsonTextOrNull(out, "solar_term", date.SolarTerm);
     AppendJsonTextOrNull(out, "festival", date.Festival);
+    AppendJsonTextOrNull(out, "note", date.Note);
     out += ",\"error\":null";
     if (row.WithPillars) AppendJsonPillars(out, row);
     out += "}\n";
@@ -202,6 +205,10 @@ void AppendSpokenRow(std::string& out, const TOutputRow& row) {
         out += SpokenGregorianResult(QDate(row.Date->Year, row.Date->Month, row.Date->Day)).toStdString();
     } else {
         out += SpokenLunarResult(row.Date->Lunar).toStdString();
+    }
+    if (row.Date && !row.Date->Note.empty()) {
+        out += "。";
+        out += row.Date->Note;
     }
     out += '\n';
 }

@@ -15,9 +15,12 @@
 enum class TOutputFormat : std::uint8_t { Tsv, Csv, Json, Spoken };
 
 // The result columns in order, named as the keys of a JSON row.
-inline constexpr std::array<std::string_view, 14> kResultColumns = {
-    "gregorian",  "weekday",  "roc_year", "lunar_month", "leap",       "lunar_day", "year_name",
-    "month_name", "day_name", "animal",   "day_ganzhi",  "solar_term", "festival",  "error"};
+// "note" names the words around the date that were read past (生於, 生...), "error" why
+// there is no result; the error is always last.
+inline constexpr std::array<std::string_view, 15> kResultColumns = {
+    "gregorian", "weekday", "roc_year",   "lunar_month", "leap",     "lunar_day", "year_name", "month_name",
+    "day_name",  "animal",  "day_ganzhi", "solar_term",  "festival", "note",      "error"};
+static_assert(kResultColumns.back() == "error");
 
 // The columns that --pillars adds after the error column, named as the keys of a JSON row.
 inline constexpr std::array<std::string_view, 6> kPillarColumns = {"year_pillar", "month_pillar",   "day_pillar",

@@ -4,20 +4,51 @@
 
 namespace {
 
-// The Chinese digits with their values; 〇 and 零 are both zero.
-constexpr std::array<char16_t, 11> kDigits = {u'〇', u'零', u'一', u'二', u'三', u'四',
-                                              u'五', u'六', u'七', u'八', u'九'};
-constexpr std::array<int, 11> kDigitValues = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-
 constexpr int kMaxNumber = 9999;
 
+// The Chinese digits with their values; 〇 and 零 are both zero. The formal digits (大寫) that
+// registers and certificates write, 參 also as 叁, stand for the same values. A switch, as
+// the reader asks this of every character it reads.
 std::optional<int> ChineseDigit(QChar c) {
-    for (std::size_t i = 0; i < kDigits.size(); ++i)
-        if (c.unicode() == kDigits[i]) return kDigitValues[i];
-    return std::nullopt;
+    switch (c.unicode()) {
+        case u'〇':
+        case u'零':
+            return 0;
+        case u'一':
+        case u'壹':
+            return 1;
+        case u'二':
+        case u'貳':
+            return 2;
+        case u'三':
+        case u'參':
+        case u'叁':
+            return 3;
+        case u'四':
+        case u'肆':
+            return 4;
+        case u'五':
+        case u'伍':
+            return 5;
+        case u'六':
+        case u'陸':
+            return 6;
+        case u'七':
+        case u'柒':
+            return 7;
+        case u'八':
+        case u'捌':
+            return 8;
+        case u'九':
+        case u'玖':
+            return 9;
+        default:
+            return std::nullopt;
+    }
 }
 
-// The unit a character stands for: 十 10, 百 100, 千 1000; 廿 and 卅 are two and three tens.
+// The unit a character stands for: 十 (拾) 10, 百 (佰) 100, 千 (仟) 1000; 廿 and 卅 are two and
+// three tens.
 struct TUnit {
     int Unit = 0;
     int Count = 0;  // for 廿 and 卅, the tens they hold; 0 where a digit may stand before
@@ -26,10 +57,13 @@ struct TUnit {
 std::optional<TUnit> UnitOf(QChar c) {
     switch (c.unicode()) {
         case u'十':
+        case u'拾':
             return TUnit{10, 0};
         case u'百':
+        case u'佰':
             return TUnit{100, 0};
         case u'千':
+        case u'仟':
             return TUnit{1000, 0};
         case u'廿':
             return TUnit{10, 2};

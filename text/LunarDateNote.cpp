@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -35,11 +36,17 @@ int32_t RegularMonthDays(const TDecodedLunarYear& year, int32_t month) {
     return year.LunarMonthDays[static_cast<std::size_t>(month)];
 }
 
-}  // namespace
+// What is wrong with a lunar date, and what the window's count makes of it.
+struct TLunarDateFault {
+    QString Reasons;           // 民國90年六月只有29天
+    QString Asked;             // 六月三十日
+    QString Counted;           // 七月初一; empty where the count leaves the table
+    bool LeapIgnored = false;  // only the leap mark is wrong: the count reads the regular month
+};
 
-QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
+std::optional<TLunarDateFault> FaultOf(const LunarCalendar::TLunarDate& asked) {
     const int32_t year = asked.Year, month = asked.Month, day = asked.Day;
-    if (LunarCalendar::LunarYearRow(year) < 0 || month < -13 || month > 13) return {};
+    if (LunarCalendar::LunarYearRow(year) < 0 || month < -13 || month > 13) return std::nullopt;
     const TDecodedLunarYear& record = LunarCalendar::LunarYearRecord(year);
     const bool hasLeap = record.LeapMonth != LunarCalendar::kNoLeapMonth;
     const bool regularMonth = month >= 1 && month <= 12;
@@ -71,23 +78,43 @@ QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
     } else if (day < 1 || day > 30) {
         reasons += QStringLiteral("日子是初一至三十");
     }
-    if (reasons.isEmpty()) return {};
-    if (leapOnlyIgnored) return reasons.front() + QStringLiteral("：閏月未計");
+    if (reasons.isEmpty()) return std::nullopt;
+    TLunarDateFault fault;
+    fault.Reasons = reasons.join(QStringLiteral("，"));
+    fault.Asked = AskedMonth(month, asked.IsLeapMonth) + AskedDay(day);
+    fault.LeapIgnored = leapOnlyIgnored;
+    if (leapOnlyIgnored) return fault;
 
     // What the count gave: the lunar date of the day it reached, when the table has it.
     const int32_t signedMonth = (asked.IsLeapMonth && month != INT32_MIN) ? -month : month;
     const int64_t dayNumber = LunarCalendar::DayOfLunar({year, signedMonth, day});
-    QString counted;
     if (dayNumber >= LunarCalendar::kFirstTableDay && dayNumber <= LunarCalendar::kLastTableDay) {
         const LunarCalendar::TLunarYmd reached = LunarCalendar::LunarOfDay(static_cast<int32_t>(dayNumber));
         // The year when it is another: 次年 for the next, short enough for the window's line.
         const int32_t nextYear = year == -1 ? 1 : year + 1;
         const QString otherYear = reached.Year == nextYear ? QStringLiteral("次年") : RocYearText(reached.Year);
-        counted = (reached.Year != year ? otherYear : QString()) +
-                  FromUtf8(LunarCalendar::LunarMonthName(reached.Month)) +
-                  FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(reached.Day)]);
+        fault.Counted = (reached.Year != year ? otherYear : QString()) +
+                        FromUtf8(LunarCalendar::LunarMonthName(reached.Month)) +
+                        FromUtf8(LunarCalendar::DayNames[static_cast<std::size_t>(reached.Day)]);
     }
-    const QString askedText = AskedMonth(month, asked.IsLeapMonth) + AskedDay(day);
-    return reasons.join(QStringLiteral("，")) + QStringLiteral("：") +
-           (counted.isEmpty() ? askedText + QStringLiteral("超出年表") : askedText + QStringLiteral("算作") + counted);
+    return fault;
+}
+
+}  // namespace
+
+QString LunarDateNote(const LunarCalendar::TLunarDate& asked) {
+    const std::optional<TLunarDateFault> fault = FaultOf(asked);
+    if (!fault) return {};
+    if (fault->LeapIgnored) return fault->Reasons + QStringLiteral("：閏月未計");
+    return fault->Reasons + QStringLiteral("：") + fault->Asked +
+           (fault->Counted.isEmpty() ? QStringLiteral("超出年表") : QStringLiteral("算作") + fault->Counted);
+}
+
+QString LunarDateRefusal(const LunarCalendar::TLunarDate& asked) {
+    const std::optional<TLunarDateFault> fault = FaultOf(asked);
+    if (!fault) return {};
+    const QString missing = fault->Reasons + QStringLiteral("：沒有") + fault->Asked;
+    if (fault->LeapIgnored) return missing + QStringLiteral("（視窗的轉西曆會不計閏月）");
+    if (fault->Counted.isEmpty()) return missing + QStringLiteral("（視窗的轉西曆往後算會超出年表）");
+    return missing + QStringLiteral("（視窗的轉西曆會往後算作%1）").arg(fault->Counted);
 }

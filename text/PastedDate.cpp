@@ -2,6 +2,7 @@
 
 #include "text/HalfWidth.h"
 #include "text/SpokenText.h"
+#include "text/WordsAroundDate.h"
 
 #include <optional>
 #include <vector>
@@ -36,12 +37,13 @@ QString RangeText(TDateRange range) {
 
 TPastedDate ReadPastedDate(const QString& text, const TDateFormat& format, TDateRange range) {
     const TWrittenDate written = ReadWrittenDate(text);
-    if (written.Gregorian && range.Contains(*written.Gregorian)) return {*written.Gregorian, {}};
+    if (written.Gregorian && range.Contains(*written.Gregorian))
+        return {*written.Gregorian, {}, WordsAsideNote(written.WordsAside)};
     const QDate shown = AsShown(HalfWidth(text.normalized(QString::NormalizationForm_KC)).trimmed(), format, range);
-    if (range.Contains(shown)) return {shown, {}};
-    if (written.Gregorian) return {{}, RangeText(range)};
-    if (written.Lunar) return {{}, QStringLiteral("這是農曆日期：請貼到「年」「月」「日」欄")};
-    return {{}, written.Message};
+    if (range.Contains(shown)) return {shown, {}, {}};
+    if (written.Gregorian) return {{}, RangeText(range), {}};
+    if (written.Lunar) return {{}, QStringLiteral("這是農曆日期：請貼到「年」「月」「日」欄"), {}};
+    return {{}, written.Message, {}};
 }
 
 QDate PastedDate(const QString& text, const TDateFormat& format, TDateRange range) {

@@ -12,6 +12,7 @@
 struct TPastedDate {
     QDate Date;       // valid and within the range, or invalid
     QString Message;  // empty with a date
+    QString Note;     // with a date: the words around it that were read past, as the note line says it
 };
 
 // The date that `text` writes, in one of the forms in which people copy or write a date:

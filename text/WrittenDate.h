@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,7 @@ struct TWrittenDate {
     std::optional<QDate> Gregorian;
     std::optional<TWrittenLunarDate> Lunar;
     QString Message;
+    QStringList WordsAside;  // with a date: the words around it that were read past (text/WordsAroundDate.h)
     bool IsDate() const { return Gregorian || Lunar; }
 };
 
@@ -32,5 +34,6 @@ struct TWrittenDate {
 enum class TNumbersAre : unsigned char { Gregorian, Lunar };
 
 // Reads one date. Blanks around it, full-width and compatibility forms count as their plain
-// forms. Never guesses: a text that could be two dates, or none, gives a Message.
+// forms; the words that records write around a date (生於, 生, 敬立...) are read past and
+// named in WordsAside. Never guesses: a text that could be two dates, or none, gives a Message.
 TWrittenDate ReadWrittenDate(const QString& text, TNumbersAre numbers = TNumbersAre::Gregorian);

@@ -12,7 +12,7 @@ import pytest
 
 RANGE = "農曆轉換只能處理民國100年（西元2011年）以前的日期!"
 COLUMNS = ["gregorian", "weekday", "roc_year", "lunar_month", "leap", "lunar_day", "year_name", "month_name",
-           "day_name", "animal", "day_ganzhi", "solar_term", "festival", "error"]
+           "day_name", "animal", "day_ganzhi", "solar_term", "festival", "note", "error"]
 
 # Results as "gregorian|weekday|roc_year|lunar_month|leap|lunar_day|year_name|month_name|day_name|animal|
 # day_ganzhi|solar_term|festival", from the calendar of 2001 (閏四月 began on 23 May, 五月 on 21 June, the day of
@@ -25,9 +25,9 @@ FIRST_DAY_1912 = "1912-01-01|星期一|-1|11|false|13|辛亥|十一月|十三|�
 NEW_YEARS_EVE_2002 = "2002-02-11|星期一|90|12|false|30|辛巳|十二月|三十|蛇|庚戌||除夕"  # 春節 fell on 12 February 2002
 
 
-def row(*fields, result=None, error=""):
+def row(*fields, result=None, error="", note=""):
     """A tab-separated output row: the input's fields, then the result columns."""
-    results = result.split("|") + [""] if result else [""] * 13 + [error]
+    results = result.split("|") + [note, ""] if result else [""] * (len(COLUMNS) - 1) + [error]
     return "\t".join([*fields, *results])
 
 
@@ -43,6 +43,8 @@ CASES = [
     ("the forms the window reads", ["2001/6/21", "2001.6.21", "2001年6月21日", "民國90年6月21日"], b"",
      [row(text, result=SUMMER_SOLSTICE) for text in ["2001/6/21", "2001.6.21", "2001年6月21日", "民國90年6月21日"]],
      [], 0),
+    ("eight digits and short ROC forms, as the picker reads them", ["20010621", "民國90.6.21", "民90/6/21"], b"",
+     [row(text, result=SUMMER_SOLSTICE) for text in ["20010621", "民國90.6.21", "民90/6/21"]], [], 0),
     ("full-width digits", ["２００１－０６－２１"], b"", [row("２００１－０６－２１", result=SUMMER_SOLSTICE)], [], 0),
     ("a festival", ["2001-06-25"], b"", [row("2001-06-25", result=DRAGON_BOAT)], [], 0),
     ("a day of a leap month", ["2001-06-01"], b"", [row("2001-06-01", result=LEAP_MONTH_DAY)], [], 0),
@@ -57,13 +59,21 @@ CASES = [
     ("lunar text is read as lunar", ["農曆民國90年五月初一", "民國90年閏四月初十", "舊曆民國前1年十一月十三"], b"",
      [row("農曆民國90年五月初一", result=SUMMER_SOLSTICE), row("民國90年閏四月初十", result=LEAP_MONTH_DAY),
       row("舊曆民國前1年十一月十三", result=FIRST_DAY_1912)], [], 0),
+    ("the words around a record date, named in the note",
+     ["生於民國90年6月21日", "民國90年閏四月初十生", "民國九十年辛巳五月初五吉旦敬立"], b"",
+     [row("生於民國90年6月21日", result=SUMMER_SOLSTICE, note="已略過日期旁的「生於」"),
+      row("民國90年閏四月初十生", result=LEAP_MONTH_DAY, note="已略過日期旁的「生」"),
+      row("民國九十年辛巳五月初五吉旦敬立", result=DRAGON_BOAT, note="已略過日期旁的「吉旦」「敬立」")], [], 0),
     ("臘月 and 除夕 on the 30th", ["民國90年臘月三十"], b"", [row("民國90年臘月三十", result=NEW_YEARS_EVE_2002)], [], 0),
     ("a sexagenary year of two ROC years", ["辛巳年五月初一"], b"", None, ["argument 1: ", "辛巳年"], 1),
     ("before the range", ["1911-12-31"], b"", [row("1911-12-31", error=RANGE)], ["argument 1: " + RANGE], 1),
     ("after the range", ["2012-01-01"], b"", [row("2012-01-01", error=RANGE)], ["argument 1: " + RANGE], 1),
     ("no date", ["hello"], b"", None, ["argument 1: ", "hello"], 1),
     ("no such Gregorian day", ["2001-02-29"], b"", None, ["argument 1: "], 1),
-    ("a lunar day past its month's end", ["--lunar", "90/6/30"], b"", None, ["argument 1: ", "六月只有29天"], 1),
+    ("a lunar day past its month's end", ["--lunar", "90/6/30"], b"", None,
+     ["argument 1: 民國90年六月只有29天：沒有六月三十日（視窗的轉西曆會往後算作七月初一）"], 1),
+    ("the field that is wrong, a character outside the BMP quoted whole", ["2001/6/😀", "4294969245-1-1"], b"",
+     None, ["argument 1: 「2001/6/😀」：看不懂日子「😀」", "argument 2: 「4294969245-1-1」：看不懂年份「4294969245」"], 1),
     ("a leap month the year lacks", ["--lunar", "90 閏5 1"], b"", None, ["argument 1: ", "閏五月"], 1),
     ("a lunar year outside the table", ["--lunar", "101/1/1"], b"",
      [row("101/1/1", error="農曆年份超出範圍（民國前1年至民國100年）!")], ["argument 1: 農曆年份超出範圍"], 1),
@@ -97,18 +107,18 @@ CASES = [
     ("CSV with a header row by name", ["--csv", "--column", "born, on"],
      b'name,"born, on",note\r\n"Wang, Da",2001-06-21,"said ""hi"""\r\n',
      ['name,"born, on",note,' + ",".join(COLUMNS) + "\r",
-      '"Wang, Da",2001-06-21,"said ""hi""",' + SUMMER_SOLSTICE.replace("|", ",") + ",\r"], [], 0),
+      '"Wang, Da",2001-06-21,"said ""hi""",' + SUMMER_SOLSTICE.replace("|", ",") + ",,\r"], [], 0),
     ("CSV line breaks in quotes count as lines", ["--csv", "--column", "2"],
      b'a,2001-06-21,"two\nlines"\nb,1911-12-31,c\n',
-     ['a,2001-06-21,"two', 'lines",' + SUMMER_SOLSTICE.replace("|", ",") + ",", "b,1911-12-31,c" + "," * 14 + RANGE],
+     ['a,2001-06-21,"two', 'lines",' + SUMMER_SOLSTICE.replace("|", ",") + ",,", "b,1911-12-31,c" + "," * 15 + RANGE],
      ["line 3: " + RANGE], 1),
     ("CSV, the first column by default", ["--csv"], b"2001-06-21\n",
-     ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ","], [], 0),
+     ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",,"], [], 0),
     ("CSV, an empty field", ["--csv", "--column", "2"], b"a,,c\n", None, ["line 1: "], 1),
     ("CSV, a quote left open at the end", ["--csv"], b'2001-06-21\n"2001-06-25,x\n', None,
      ["line 2: 引號沒有結束"], 1),
     ("CSV, a byte order mark before a quoted header", ["--csv", "--column", "date"], b'\xef\xbb\xbf"date"\n2001-06-21\n',
-     ["date," + ",".join(COLUMNS), "2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ","], [], 0),
+     ["date," + ",".join(COLUMNS), "2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",,"], [], 0),
 
     # Usage errors, help and version.
     ("an unknown option", ["--frobnicate"], b"", [], ["unknown option --frobnicate"], 2),
@@ -170,7 +180,8 @@ def test_json_rows(cli):
     rows = [json.loads(line) for line in lines(result.stdout.decode())]
     assert rows[0] == {"input": "2001-06-21", "gregorian": "2001-06-21", "weekday": "星期四", "roc_year": 90,
                        "lunar_month": 5, "leap": False, "lunar_day": 1, "year_name": "辛巳", "month_name": "五月",
-                       "day_name": "初一", "animal": "蛇", "day_ganzhi": "乙卯", "solar_term": "夏至", "festival": None, "error": None}
+                       "day_name": "初一", "animal": "蛇", "day_ganzhi": "乙卯", "solar_term": "夏至", "festival": None,
+                       "note": None, "error": None}
     assert rows[1]["festival"] == "端午" and rows[1]["solar_term"] is None
     assert rows[2]["error"] == RANGE and all(rows[2][key] is None for key in COLUMNS[:-1])
     assert rows[3]["error"]

@@ -307,12 +307,20 @@ def test_a_key_that_types_nothing_between_digits_changes_nothing(window, locale,
 
 
 @pytest.mark.locales([each for each in LOCALES if each.lang in REPLACING_LOCALES])
-def test_pasting_a_record_date_into_the_picker_sets_it(window, locale, clipboard):
+@pytest.mark.parametrize("text, day, note", [
+    ("大正5年3月2日", datetime.date(1916, 3, 2), None),
+    ("大正拾貳年玖月壹日", datetime.date(1923, 9, 1), None),  # the formal numerals of a register
+    ("民國五十年三月五日生", datetime.date(1961, 3, 5), "已略過日期旁的「生」"),
+], ids=["era", "formal numerals", "a word after it"])
+def test_pasting_a_record_date_into_the_picker_sets_it(window, locale, clipboard, text, day, note):
     date_format = numeric_format(window, locale)
-    clipboard.offer("大正5年3月2日")
+    clipboard.offer(text)
     press("ctrl+a", "ctrl+v")
-    assert_picker_shows(window, date_format, datetime.date(1916, 3, 2),
-                        "pasting 大正5年3月2日 into the picker shows")
+    assert_picker_shows(window, date_format, day, f"pasting {text} into the picker shows")
+    if note:
+        shown = wait_until(lambda: window.main().find(lambda n: n.role == "label" and n.name == note),
+                           lambda node: node is not None)
+        assert shown is not None, f"pasting {text} names the words left aside under the results: {note}"
 
 
 @pytest.mark.locales([each for each in LOCALES if each.lang in REPLACING_LOCALES])
@@ -328,6 +336,13 @@ def test_pasting_lunar_dates_into_year(window, locale, clipboard, shot):
     assert got == (("65", "8", "12"), True), \
         f"pasting 民國六十五年閏八月十二日 into 年 gives 65, 閏, 8, 12: 年/月/日 and 閏月: {got}"
 
+    clipboard.offer("民國四十年辛卯八月十五日")  # a tombstone's date, its sexagenary year beside the year
+    press("ctrl+a", "ctrl+v")
+    got = wait_until(lambda: (window.edit_texts(), window.leap_ticked()),
+                     lambda state: state == (("40", "8", "15"), False))
+    assert got == (("40", "8", "15"), False), \
+        f"pasting 民國四十年辛卯八月十五日 into 年 gives 40, 8, 15: 年/月/日 and 閏月: {got}"
+
     refusal = "丙辰年可以是民國5年或民國65年：請寫明民國年"
     clipboard.offer("丙辰年八月十二日")
     press("ctrl+a", "ctrl+v")
@@ -335,7 +350,7 @@ def test_pasting_lunar_dates_into_year(window, locale, clipboard, shot):
                        lambda node: node is not None)
     edits = window.edit_texts()
     shot(f"{locale.short}-record-paste")
-    assert shown is not None and edits == ("65", "8", "12"), \
+    assert shown is not None and edits == ("40", "8", "15"), \
         (f"pasting 丙辰年八月十二日 says why under the results and changes nothing: "
          f"note shown: {shown is not None}, 年/月/日: {edits}")
 

@@ -49,6 +49,38 @@ private slots:
         asked.Day = day;
         QCOMPARE(LunarDateNote(asked), note);
     }
+
+    // The command's message for the same dates: what does not exist, and what the window
+    // would count it as, never as if it had been counted.
+    void refusal_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a day that exists") << 65 << 8 << false << 12 << QString();
+        QTest::newRow("past the month's end")
+            << 90 << 6 << false << 30
+            << QStringLiteral("民國90年六月只有29天：沒有六月三十日（視窗的轉西曆會往後算作七月初一）");
+        QTest::newRow("a year without a leap month")
+            << 91 << 8 << true << 12 << QStringLiteral("民國91年沒有閏月：沒有閏八月十二日（視窗的轉西曆會不計閏月）");
+        QTest::newRow("past the table's end")
+            << 100 << 12 << false << 30
+            << QStringLiteral("民國100年十二月只有29天：沒有十二月三十日（視窗的轉西曆往後算會超出年表）");
+    }
+    void refusal() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(bool, leap);
+        QFETCH(int, day);
+        QFETCH(QString, refusal);
+        LunarCalendar::TLunarDate asked;
+        asked.Year = year;
+        asked.Month = month;
+        asked.IsLeapMonth = leap;
+        asked.Day = day;
+        QCOMPARE(LunarDateRefusal(asked), refusal);
+    }
 };
 
 QTEST_APPLESS_MAIN(LunarDateNoteTest)

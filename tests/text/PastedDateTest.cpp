@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("Chinese numerals") << kTaiwan << "民國三十八年六月十二日" << QDate(1949, 6, 12);
         QTest::newRow("元年") << kUs << "昭和元年12月25日" << QDate(1926, 12, 25);
         QTest::newRow("a lunar date") << kTaiwan << "民國六十五年閏八月十二日" << none;
+        QTest::newRow("大寫") << kTaiwan << "大正拾貳年玖月壹日" << QDate(1923, 9, 1);
+        QTest::newRow("a word after it") << kTaiwan << "民國五十年三月五日生" << QDate(1961, 3, 5);
     }
 
     void pasted() {
@@ -115,6 +117,25 @@ private slots:
         const TPastedDate pasted = ReadPastedDate(text, TDateFormat(kTaiwan), kRange);
         QVERIFY(!pasted.Date.isValid());
         QCOMPARE(pasted.Message, message);
+    }
+
+    // A date read past the words around it names them in the note line.
+    void note_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no words") << "民國五十年三月五日"
+                                  << "";
+        QTest::newRow("a word after") << "民國五十年三月五日生"
+                                      << "已略過日期旁的「生」";
+        QTest::newRow("words before and after") << "出生日期：1961/3/5 生"
+                                                << "已略過日期旁的「出生日期」「生」";
+    }
+    void note() {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        const TPastedDate pasted = ReadPastedDate(text, TDateFormat(kTaiwan), kRange);
+        QCOMPARE(pasted.Date, QDate(1961, 3, 5));
+        QCOMPARE(pasted.Note, note);
     }
 };
 

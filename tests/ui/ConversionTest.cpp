@@ -304,31 +304,43 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<bool>("leap");
         QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("note");  // the line under the results after the paste
         QTest::newRow("a leap month, into 月") << "edLunarMonth"
                                                << "民國六十五年閏八月十二日"
                                                << "65"
                                                << "8"
-                                               << "12" << true << QDate(1976, 10, 5);
+                                               << "12" << true << QDate(1976, 10, 5) << "";
         QTest::newRow("宣統, into 年") << "edLunarYear"
                                        << "宣統三年八月十九日"
                                        << "-1"
                                        << "8"
-                                       << "19" << false << QDate(1911, 10, 10);
+                                       << "19" << false << QDate(1911, 10, 10) << "";
         QTest::newRow("a sexagenary year, into 日") << "edLunarDay"
                                                     << "民國六十五年歲次丙辰八月十二日"
                                                     << "65"
                                                     << "8"
-                                                    << "12" << false << QDate(1976, 9, 5);
+                                                    << "12" << false << QDate(1976, 9, 5) << "";
         QTest::newRow("month and day alone") << "edLunarDay"
                                              << "臘月廿三"
                                              << "90"
                                              << "12"
-                                             << "23" << false << QDate(2002, 2, 4);
+                                             << "23" << false << QDate(2002, 2, 4) << "";
         QTest::newRow("numbers, full width") << "edLunarYear"
                                              << "６５／８／１２"
                                              << "65"
                                              << "8"
-                                             << "12" << false << QDate(1976, 9, 5);
+                                             << "12" << false << QDate(1976, 9, 5) << "";
+        QTest::newRow("a tombstone's date, its sexagenary year and words after it, into 年")
+            << "edLunarYear"
+            << "民國四十年辛卯八月十五日吉旦敬立"
+            << "40"
+            << "8"
+            << "15" << false << QDate(1951, 9, 15) << "已略過日期旁的「吉旦」「敬立」";
+        QTest::newRow("大寫, a leap month, into 日") << "edLunarDay"
+                                                     << "民國伍拾柒年閏柒月初貳日"
+                                                     << "57"
+                                                     << "7"
+                                                     << "2" << true << QDate(1968, 8, 25) << "";
     }
 
     void pastedLunarDate() {
@@ -339,17 +351,41 @@ private slots:
         QFETCH(QString, day);
         QFETCH(bool, leap);
         QFETCH(QDate, date);
+        QFETCH(QString, note);
         EnterLunarDate(*form, "90", "4", "10", true);
         auto* edit = form->findChild<QLineEdit*>(control);
         edit->setFocus();
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->lblNote->text(), note);
         QCOMPARE(form->edLunarYear->text(), year);
         QCOMPARE(form->edLunarMonth->text(), month);
         QCOMPARE(form->edLunarDay->text(), day);
         QCOMPARE(form->chkLeapMonth->isChecked(), leap);
         ExpectSuccess(form->btnToGregorian);
         QCOMPARE(PickerDate(*form), date);
+    }
+
+    // A date pasted into the picker with words of a record around it: the date is set and the
+    // line under the results names the words left aside; without such words it stays as it was.
+    void pastedDateNote_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a word after") << "民國五十年三月五日生" << QDate(1961, 3, 5) << "已略過日期旁的「生」";
+        QTest::newRow("a word before") << "出生日期：1961/3/5" << QDate(1961, 3, 5) << "已略過日期旁的「出生日期」";
+        QTest::newRow("no words") << "1961/3/5" << QDate(1961, 3, 5) << "";
+    }
+    void pastedDateNote() {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QFETCH(QString, note);
+        form->lblNote->clear();
+        form->DateTimePicker1->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(form->DateTimePicker1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->DateTimePicker1->date(), date);
+        QCOMPARE(form->lblNote->text(), note);
     }
 
     // The edits' context menu pastes as Ctrl+V does.

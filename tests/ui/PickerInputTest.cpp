@@ -555,6 +555,8 @@ private slots:
             *row("ISO 8601") << int(pasting.way) << "2001-06-21" << QDate(2001, 6, 21);
             *row("as shown, a line break after") << int(pasting.way) << "1999/12/31\n" << QDate(1999, 12, 31);
             *row("ROC year") << int(pasting.way) << "民國90年6月21日" << QDate(2001, 6, 21);
+            *row("大寫, a register's") << int(pasting.way) << "大正拾貳年玖月壹日" << QDate(1923, 9, 1);
+            *row("a word after it") << int(pasting.way) << "民國五十年三月五日生" << QDate(1961, 3, 5);
             *row("30 February") << int(pasting.way) << "2001-02-30" << held;
             *row("words") << int(pasting.way) << "next Tuesday" << held;
             *row("before the picker's range") << int(pasting.way) << "1700-01-01" << held;

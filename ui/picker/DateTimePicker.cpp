@@ -202,6 +202,7 @@ void TDateTimePicker::TakePastedText(const QString& text) {
     }
     setDate(pasted.Date);
     SelectSection(currentSectionIndex());
+    if (!pasted.Note.isEmpty()) emit PasteNoted(pasted.Note);
 }
 
 void TDateTimePicker::ShowEntry() {

@@ -51,6 +51,9 @@ public:
 signals:
     // A pasted or dropped text gave no date: why, in the window's words.
     void PasteRefused(const QString& message);
+    // A pasted or dropped text gave its date with words around it read past: the note that
+    // names them.
+    void PasteNoted(const QString& note);
 
 protected:
     bool event(QEvent* event) override;

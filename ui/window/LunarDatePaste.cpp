@@ -1,6 +1,7 @@
 #include "ui/window/LunarDatePaste.h"
 
 #include "text/HalfWidth.h"
+#include "text/WordsAroundDate.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +14,7 @@
 #include <QRegularExpression>
 
 TLunarDatePaste::TLunarDatePaste(QObject* parent, std::initializer_list<QLineEdit*> edits,
-                                 std::function<void(const TWrittenLunarDate&)> take,
+                                 std::function<void(const TWrittenLunarDate&, const QString&)> take,
                                  std::function<void(const QString&)> refuse)
     : QObject(parent), take_(std::move(take)), refuse_(std::move(refuse)) {
     for (QLineEdit* edit : edits) edit->installEventFilter(this);
@@ -30,7 +31,7 @@ bool TLunarDatePaste::Read(const QString& text) {
     if (IsPlainNumber(text)) return false;
     const TWrittenDate read = ReadWrittenDate(text, TNumbersAre::Lunar);
     if (read.Lunar)
-        take_(*read.Lunar);
+        take_(*read.Lunar, WordsAsideNote(read.WordsAside));
     else if (read.Gregorian)
         refuse_(QStringLiteral("這是西曆日期：請貼到「西曆」欄"));
     else

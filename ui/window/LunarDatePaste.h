@@ -18,9 +18,11 @@ class TLunarDatePaste : public QObject {
     Q_OBJECT
 public:
     // Watches `edits` for pastes (Ctrl+V, Shift+Insert, the middle button, the context menu's
-    // Paste) and drops; `take` gets each lunar date read, `refuse` each message.
+    // Paste) and drops; `take` gets each lunar date read with the note of the words read past
+    // around it (empty for none), `refuse` each message.
     TLunarDatePaste(QObject* parent, std::initializer_list<QLineEdit*> edits,
-                    std::function<void(const TWrittenLunarDate&)> take, std::function<void(const QString&)> refuse);
+                    std::function<void(const TWrittenLunarDate&, const QString&)> take,
+                    std::function<void(const QString&)> refuse);
 
     // Whether a pasted text goes into the edit as it is: a number that the conversion reads.
     static bool IsPlainNumber(const QString& text);
@@ -34,6 +36,6 @@ private:
     // True when the text was taken or refused here, false when the edit is to paste it.
     bool Read(const QString& text);
 
-    std::function<void(const TWrittenLunarDate&)> take_;
+    std::function<void(const TWrittenLunarDate&, const QString&)> take_;
     std::function<void(const QString&)> refuse_;
 };

@@ -179,8 +179,11 @@ void TForm1::CreateControls() {
     connect(btnToGregorian, &QPushButton::clicked, this, [this] { RunShowingErrors(&TForm1::btnToGregorianClick); });
     connect(DateTimePicker1, &TDateTimePicker::PasteRefused, this,
             [this](const QString& message) { ShowNote(message, DateTimePicker1, message); });
+    connect(DateTimePicker1, &TDateTimePicker::PasteNoted, this,
+            [this](const QString& note) { ShowNote(note, DateTimePicker1, note); });
     new TLunarDatePaste(
-        this, {edLunarYear, edLunarMonth, edLunarDay}, [this](const TWrittenLunarDate& date) { TakeLunarDate(date); },
+        this, {edLunarYear, edLunarMonth, edLunarDay},
+        [this](const TWrittenLunarDate& date, const QString& note) { TakeLunarDate(date, note); },
         [this](const QString& message) { ShowNote(message, QApplication::focusWidget(), message); });
 }
 
@@ -243,7 +246,7 @@ void TForm1::ShowNote(const QString& note, QWidget* source, const QString& spoke
     Announce(source ? source : this, spoken);
 }
 
-void TForm1::TakeLunarDate(const TWrittenLunarDate& date) {
+void TForm1::TakeLunarDate(const TWrittenLunarDate& date, const QString& note) {
     if (date.Year) edLunarYear->setText(QString::number(*date.Year));
     edLunarMonth->setText(QString::number(date.Month));
     edLunarDay->setText(QString::number(date.Day));
@@ -251,8 +254,11 @@ void TForm1::TakeLunarDate(const TWrittenLunarDate& date) {
     lblNote->clear();
     const QString leap = date.IsLeapMonth ? FromUtf8(LunarCalendar::kLeapMark) : QString();
     const QString year = date.Year ? QStringLiteral("年 %1，").arg(*date.Year) : QString();
-    Announce(QApplication::focusWidget() ? QApplication::focusWidget() : this,
-             QStringLiteral("%1月 %2%3，日 %4").arg(year, leap).arg(date.Month).arg(date.Day));
+    const QString spoken = QStringLiteral("%1月 %2%3，日 %4").arg(year, leap).arg(date.Month).arg(date.Day);
+    if (note.isEmpty())
+        Announce(QApplication::focusWidget() ? QApplication::focusWidget() : this, spoken);
+    else
+        ShowNote(note, QApplication::focusWidget(), spoken + QStringLiteral("。") + note);
 }
 
 void TForm1::FormCreate() {

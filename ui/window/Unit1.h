@@ -66,8 +66,9 @@ private:
     // after it the line under the results: the note, if any, and the day's 干支 (where the
     // line has room for it after the note).
     void ShowResultLine(QWidget* source, const QString& result, const QString& note, const QDate& date);
-    // Fills 年 (when given), 月 and 日 and 閏月 from a lunar date pasted into them.
-    void TakeLunarDate(const TWrittenLunarDate& date);
+    // Fills 年 (when given), 月 and 日 and 閏月 from a lunar date pasted into them; shows the
+    // note of the words read past around it, if any.
+    void TakeLunarDate(const TWrittenLunarDate& date, const QString& note);
     void AddDesktopKeys();
     // Where the window starts: its stored place, or as near to it as keeps a window of
     // that frame size whole on the screen.
