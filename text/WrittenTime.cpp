@@ -42,7 +42,7 @@ std::optional<int> Number(QString numerals) {
     return NumberOf(numerals);
 }
 
-const QString kBranches = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
+const QString kHourBranches = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
 
 }  // namespace
 
@@ -79,7 +79,7 @@ TDateAndTime SplitTimeOfDay(const QString& text) {
         minuteText = !match.captured(4).isEmpty() ? QStringLiteral("30") : match.captured(5);
     } else if ((match = branch.match(plain)).hasMatch()) {
         split.DateText = match.captured(1).trimmed();
-        split.Time = TWrittenTime{std::nullopt, static_cast<int>(kBranches.indexOf(match.captured(2)))};
+        split.Time = TWrittenTime{std::nullopt, static_cast<int>(kHourBranches.indexOf(match.captured(2)))};
         return split;
     } else {
         return split;

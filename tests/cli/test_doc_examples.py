@@ -126,9 +126,9 @@ def table_examples(path):
             continue
         lunar = "lunar" in heading.lower()
         column = header.index("example")
-        kinds = [name for name in header if name in ("date", "年, 月, 日, 閏月", "message")]
+        kinds = [name for name in header if name in ("date", "年, 月, 日, 閏月", "message", "the line")]
         assert len(kinds) == 1, (f"{path.name} § {heading}: "
-                                 f"not one column of date, 年, 月, 日, 閏月 or message in {header}")
+                                 f"not one column of date, 年, 月, 日, 閏月, message or the line in {header}")
         result_column = header.index(kinds[0])
         for row in rows:
             where = f"{path.name} § {heading}: {row[column]}"
@@ -138,6 +138,8 @@ def table_examples(path):
                 results = re.findall(r"\d{4}-\d\d-\d\d", cell)
             elif kinds[0] == "message":
                 results = [cell.strip()]
+            elif kinds[0] == "the line":
+                results = [line.strip() for line in cell.split(", ")]
             else:
                 results = lunar_fields(cell, where)
             for (form, locale), result in paired(forms, results, where):
@@ -185,9 +187,19 @@ def test_table_example(cli, kind, lunar, form, locale, expected):
         else:  # read, and refused only as out of the command's range
             assert row["error"] == RANGE_MESSAGE
     elif kind == "note":
+        # The window's note "WHY：X算作Y" is the command's refusal "WHY：沒有X（視窗的轉西曆會往後算作Y）";
+        # a note that counts nothing on ("WHY：閏月未計") gives the refusal's WHY alone.
         leap, note = expected
+        why, _, counted = note.partition("：")
+        given, counts_on, as_date = counted.partition("算作")
         row = converted(cli, form, "--lunar", *(["--leap"] if leap else []))
-        assert row["error"] == note
+        if counts_on:
+            assert row["error"] == f"{why}：沒有{given}（視窗的轉西曆會往後算作{as_date}）"
+        else:
+            assert row["error"].startswith(f"{why}：沒有"), row
+    elif kind == "the line":  # the words read past: the command names them in its note column
+        row = converted(cli, form, *options, locale=locale)
+        assert (row["error"], row["note"]) == (None, expected), row
     elif kind == "message":
         row = converted(cli, form, *options, locale=locale)
         assert row["error"] is not None and row["error"].endswith(expected), row
