@@ -64,6 +64,7 @@ void TDateStream::WriteRow(std::span<const std::string_view> fields, std::string
     row.Error = error;
     row.JsonWithFields = fieldsRead_;
     row.CrLf = crLf;
+    row.HeaderWidth = headerWidth_;
     AppendRow(out_.Buffer(), options_.Format, row);
     out_.FlushIfFull();
 }
@@ -96,7 +97,10 @@ void TDateStream::OnRecord(const TRecord& record) {
                 column_ = found;
             }
         }
-        if (!headerWritten_) AppendHeader(out_.Buffer(), options_.Format, record.Fields, record.EndsWithCrLf);
+        if (!headerWritten_) {
+            AppendHeader(out_.Buffer(), options_.Format, record.Fields, record.EndsWithCrLf);
+            headerWidth_ = record.Fields.size();
+        }
         headerWritten_ = true;
         return;
     }

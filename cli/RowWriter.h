@@ -28,6 +28,7 @@ struct TOutputRow {
     std::string_view Error;                    // why there is none
     bool JsonWithFields = false;               // a JSON row carries the input row's fields too
     bool CrLf = false;                         // a tab-separated or CSV row ends with CR LF, as its input did
+    std::size_t HeaderWidth = 0;               // the input's header row's fields, or 0 without one
 };
 
 // A header row: the input's header fields (or "input") and the result columns' names. JSON
