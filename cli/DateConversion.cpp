@@ -5,6 +5,7 @@
 #include "calendar/LunarDayCount.h"
 #include "calendar/LunarDayText.h"
 #include "calendar/LunarNameTables.h"
+#include "calendar/RangeMessages.h"
 #include "cli/QuickDate.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -13,6 +14,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 
@@ -20,9 +22,15 @@ namespace {
 
 using namespace LunarCalendar;
 
-// 30 December 1899, day 0, was a Saturday (6).
-int32_t WeekdayOf(int32_t dayNumber) { return static_cast<int32_t>(FloorMod(int64_t{dayNumber} + 5, 7)) + 1; }
-static_assert(FloorMod(DayNumberOf(2001, 6, 21) + 5, 7) + 1 == 4);  // a Thursday
+// The engine's day numbers count from Platform::kDayZero.
+constexpr std::chrono::sys_days DayOf(int32_t dayNumber) { return Platform::kDayZero + std::chrono::days{dayNumber}; }
+
+// 1 Monday .. 7 Sunday, as QDate counts.
+constexpr int32_t WeekdayOf(int32_t dayNumber) {
+    return static_cast<int32_t>(std::chrono::weekday{DayOf(dayNumber)}.iso_encoding());
+}
+static_assert(WeekdayOf(DayNumberOf(2001, 6, 21)) == 4);  // a Thursday
+static_assert(WeekdayOf(DayNumberOf(2001, 6, 24)) == 7);  // a Sunday
 
 // The engine's record of a lunar date, with its names, as GetLunarDate fills it.
 TLunarDate LunarRecord(int32_t year, int32_t month, bool isLeapMonth, int32_t day) {
@@ -40,8 +48,7 @@ TLunarDate LunarRecord(int32_t year, int32_t month, bool isLeapMonth, int32_t da
 
 void SplitDayNumber(int32_t dayNumber, TConvertedDate& date) {
     namespace chrono = std::chrono;
-    const chrono::year_month_day ymd{chrono::sys_days{chrono::year{1899} / chrono::December / 30} +
-                                     chrono::days{dayNumber}};
+    const chrono::year_month_day ymd{DayOf(dayNumber)};
     date.Year = static_cast<int32_t>(ymd.year());
     date.Month = static_cast<int32_t>(static_cast<unsigned>(ymd.month()));
     date.Day = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
@@ -138,10 +145,13 @@ bool TDateConverter::FromLunar(int32_t year, int32_t month, bool isLeapMonth, in
     // the window's count would make of it.
     const QString refusal = LunarDateRefusal(asked);
     if (!refusal.isEmpty()) return Fail(refusal.toStdString());
+    // The reader gives months 1..12 with the leap flag apart; the refusal refuses 0 and 13.
+    if (month < 1 || month > 12) return Fail(kLunarMonthRangeMessage);
     int32_t dayNumber = 0;
     try {
-        // The window's 轉西曆; the engine refuses a year outside the table with its message.
-        dayNumber = static_cast<int32_t>(LunarDateToDate(asked));
+        // The engine's count; it refuses a year outside the table with the window's message.
+        // A date that exists lies within the table, so its day number fits 32 bits.
+        dayNumber = static_cast<int32_t>(DayOfLunar({year, isLeapMonth ? -month : month, day}));
     } catch (const Platform::Exception& error) {
         return Fail(error.Message());
     }

@@ -66,6 +66,7 @@ void TDateStream::WriteRow(std::span<const std::string_view> fields, std::string
     row.CrLf = crLf;
     row.WithPillars = options_.Pillars;
     row.Pillars = converted && options_.Pillars ? &converter_.Pillars() : nullptr;
+    row.HeaderWidth = headerWidth_;
     AppendRow(out_.Buffer(), options_.Format, row);
     out_.FlushIfFull();
 }
@@ -98,8 +99,10 @@ void TDateStream::OnRecord(const TRecord& record) {
                 column_ = found;
             }
         }
-        if (!headerWritten_)
+        if (!headerWritten_) {
             AppendHeader(out_.Buffer(), options_.Format, record.Fields, record.EndsWithCrLf, options_.Pillars);
+            headerWidth_ = record.Fields.size();
+        }
         headerWritten_ = true;
         return;
     }

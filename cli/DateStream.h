@@ -44,6 +44,7 @@ private:
     std::size_t column_ = 0;  // the date's field, from 0
     bool headerPending_ = false;
     bool headerWritten_ = false;
+    std::size_t headerWidth_ = 0;  // the fields of the header row written, 0 without one
     bool columnMissing_ = false;
     bool anyRowFailed_ = false;
     std::string inputName_;  // for messages: "" or "FILE: "

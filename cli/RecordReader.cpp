@@ -63,7 +63,8 @@ void TRecordReader::StartRecord() {
 void TRecordReader::TakeLinePart(std::string_view part) {
     if (!inRecord_) StartRecord();
     recordBytes_ += part.size();
-    if (recordBytes_ > maxRecordBytes_) {
+    // One byte over the bound is held: the CR of a CR LF, which EmitLine does not count.
+    if (recordBytes_ > maxRecordBytes_ + 1) {
         tooLong_ = true;
         text_.clear();
     } else {
@@ -79,7 +80,7 @@ void TRecordReader::FeedLines(std::string_view bytes, const TSink& sink) {
             return;
         }
         const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-        if (!inRecord_ && length <= maxRecordBytes_) {
+        if (!inRecord_ && length <= maxRecordBytes_ + 1) {
             // The whole line is in this chunk: read in place, not copied.
             StartRecord();
             recordBytes_ = length;
@@ -98,6 +99,7 @@ void TRecordReader::EmitLine(std::string_view line, const TSink& sink) {
     record_.Line = recordLine_;
     record_.EndsWithCrLf = !line.empty() && line.back() == '\r';
     if (record_.EndsWithCrLf) line.remove_suffix(1);
+    if (recordBytes_ - (record_.EndsWithCrLf ? 1 : 0) > maxRecordBytes_) tooLong_ = true;
     record_.Problem = tooLong_ ? TRecordProblem::TooLong : TRecordProblem::None;
     if (!tooLong_) {
         if (format_ == TRecordFormat::Tsv) {
@@ -134,8 +136,8 @@ void TRecordReader::FeedCsv(std::string_view bytes, const TSink& sink) {
                 EmitCsv(sink);
                 continue;
             }
+            CountCsvByte();
             if (!tooLong_) text_ += '\r';  // a lone CR is data
-            ++recordBytes_;
             if (state_ == TState::FieldStart) state_ = TState::Unquoted;
         }
         if (c == '\n' && state_ != TState::Quoted) {
@@ -145,11 +147,8 @@ void TRecordReader::FeedCsv(std::string_view bytes, const TSink& sink) {
             EmitCsv(sink);
             continue;
         }
-        if (++recordBytes_ > maxRecordBytes_ && !tooLong_) {
-            tooLong_ = true;
-            text_.clear();
-            fieldEnds_.clear();
-        }
+        // A CR outside quotes is counted once the next byte shows it is data, not the CR of CR LF.
+        if (c != '\r' || state_ == TState::Quoted) CountCsvByte();
         if (c == '\n') ++line_;  // within quotes
         char data = c;
         bool isData = false;
@@ -160,8 +159,7 @@ void TRecordReader::FeedCsv(std::string_view bytes, const TSink& sink) {
                     EndCsvField();
                     state_ = TState::FieldStart;
                 } else if (c == '\r') {
-                    pendingCr_ = true;  // the CR of CR LF is counted with the line break
-                    --recordBytes_;
+                    pendingCr_ = true;
                 } else if (c == '"' && state_ == TState::FieldStart) {
                     state_ = TState::Quoted;
                 } else {
@@ -184,7 +182,6 @@ void TRecordReader::FeedCsv(std::string_view bytes, const TSink& sink) {
                     state_ = TState::FieldStart;
                 } else if (c == '\r') {
                     pendingCr_ = true;
-                    --recordBytes_;
                     state_ = TState::Unquoted;
                 } else {  // text after the closing quote: kept, as spreadsheets do
                     isData = true;
@@ -193,6 +190,14 @@ void TRecordReader::FeedCsv(std::string_view bytes, const TSink& sink) {
                 break;
         }
         if (isData && !tooLong_) text_ += data;
+    }
+}
+
+void TRecordReader::CountCsvByte() {
+    if (++recordBytes_ > maxRecordBytes_ && !tooLong_) {
+        tooLong_ = true;
+        text_.clear();
+        fieldEnds_.clear();
     }
 }
 

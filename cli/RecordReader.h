@@ -53,6 +53,7 @@ private:
     void EmitLine(std::string_view line, const TSink& sink);
     void EmitCsv(const TSink& sink);
     void EndCsvField();
+    void CountCsvByte();  // one more byte of the CSV record, minding the bound
     void StartRecord();
 
     TRecordFormat format_;

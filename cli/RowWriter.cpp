@@ -141,6 +141,25 @@ void AppendJsonPillars(std::string& out, const TOutputRow& row) {
     AppendJsonTextOrNull(out, "time_note", pillars.Note);
 }
 
+// A tab-separated or CSV row: the input's fields, then the results. Under a header row the
+// input's fields fill its width, a short row padded with empty fields and a long row's extra
+// fields written after the results, so that each result stays under its heading.
+template <typename Field>
+void AppendDelimitedRow(std::string& out, char delimiter, const TOutputRow& row, Field field) {
+    const std::size_t width = row.HeaderWidth > 0 ? row.HeaderWidth : row.Fields.size();
+    for (std::size_t i = 0; i < width; ++i) {
+        if (i > 0) out += delimiter;
+        if (i < row.Fields.size()) field(row.Fields[i]);
+    }
+    out += delimiter;
+    AppendDelimitedResults(out, delimiter, row, field);
+    if (row.WithPillars) AppendDelimitedPillars(out, delimiter, row, field);
+    for (std::size_t i = width; i < row.Fields.size(); ++i) {
+        out += delimiter;
+        field(row.Fields[i]);
+    }
+}
+
 void AppendJsonRow(std::string& out, const TOutputRow& row) {
     out += "{\"input\":";
     AppendJsonString(out, row.Input);
@@ -344,25 +363,11 @@ void AppendRow(std::string& out, TOutputFormat format, const TOutputRow& row) {
             AppendSpokenRow(out, row);
             return;
         case TOutputFormat::Tsv:
-            // The input's fields as they came, tabs between them.
-            for (std::size_t i = 0; i < row.Fields.size(); ++i) {
-                if (i > 0) out += '\t';
-                out.append(row.Fields[i]);
-            }
-            out += '\t';
-            AppendDelimitedResults(out, '\t', row, [&](std::string_view text) { AppendTsvText(out, text); });
-            if (row.WithPillars)
-                AppendDelimitedPillars(out, '\t', row, [&](std::string_view text) { AppendTsvText(out, text); });
+            // A tab within a field (a line read whole) as a blank, so that it starts no column.
+            AppendDelimitedRow(out, '\t', row, [&](std::string_view text) { AppendTsvText(out, text); });
             break;
         case TOutputFormat::Csv:
-            for (std::size_t i = 0; i < row.Fields.size(); ++i) {
-                if (i > 0) out += ',';
-                AppendCsvField(out, row.Fields[i]);
-            }
-            out += ',';
-            AppendDelimitedResults(out, ',', row, [&](std::string_view text) { AppendCsvField(out, text); });
-            if (row.WithPillars)
-                AppendDelimitedPillars(out, ',', row, [&](std::string_view text) { AppendCsvField(out, text); });
+            AppendDelimitedRow(out, ',', row, [&](std::string_view text) { AppendCsvField(out, text); });
             break;
     }
     out += row.CrLf ? "\r\n" : "\n";

@@ -38,6 +38,7 @@ struct TOutputRow {
     bool CrLf = false;                         // a tab-separated or CSV row ends with CR LF, as its input did
     bool WithPillars = false;                  // --pillars: the pillar columns follow
     const TDatePillars* Pillars = nullptr;     // the pillars of the result, or none
+    std::size_t HeaderWidth = 0;               // the input's header row's fields, or 0 without one
 };
 
 // A header row: the input's header fields (or "input") and the result columns' names. JSON

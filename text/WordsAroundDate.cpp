@@ -32,7 +32,7 @@ TWordsAroundDate SetAsideWordsAroundDate(QStringView text) {
         if (rest.startsWith(u':')) rest = rest.mid(1).trimmed();
         if (rest.isEmpty()) break;
         found.Date = rest;
-        found.Words += QString::fromUtf16(before.data(), static_cast<qsizetype>(before.size()));
+        found.Words += QStringView(before).toString();
         break;
     }
     QStringList after;
@@ -42,7 +42,7 @@ TWordsAroundDate SetAsideWordsAroundDate(QStringView text) {
             const auto length = static_cast<qsizetype>(end.size());
             if (found.Date.size() <= length || !HoldsAt(found.Date, found.Date.size() - length, end)) continue;
             found.Date = found.Date.chopped(length).trimmed();
-            after.prepend(QString::fromUtf16(end.data(), length));
+            after.prepend(QStringView(end).toString());
             taken = true;
             break;
         }

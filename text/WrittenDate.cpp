@@ -326,7 +326,7 @@ private:
         QStringView written;
         const auto number = Number(&written);
         if (!number || !*number) return Fail(QStringLiteral("括號中要寫西元年，如「(1945年)」"));
-        pieces.BracketYear = **number;
+        pieces.BracketYear = *number;
         pieces.BracketText =
             (commonEra ? QStringLiteral("西元") : QString()) + written.toString() + QStringLiteral("年");
         Take(u"年");

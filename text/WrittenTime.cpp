@@ -63,8 +63,12 @@ TDateAndTime SplitTimeOfDay(const QString& text) {
     TDateAndTime split;
     split.DateText = plain;
     QString periodWord, hourText, minuteText;
-    QRegularExpressionMatch match = clock.match(plain);
-    if (match.hasMatch()) {
+    QRegularExpressionMatch match;
+    const auto matches = [&](const QRegularExpression& pattern) {
+        match = pattern.match(plain);
+        return match.hasMatch();
+    };
+    if (matches(clock)) {
         if (!match.captured(2).isEmpty() && !match.captured(5).isEmpty()) {
             split.DateText = match.captured(1).trimmed();
             split.Message = QStringLiteral("「%1」：上下午只要寫一次").arg(plain.mid(match.capturedStart(2)));
@@ -73,11 +77,11 @@ TDateAndTime SplitTimeOfDay(const QString& text) {
         periodWord = match.captured(2).isEmpty() ? match.captured(5) : match.captured(2);
         hourText = match.captured(3);
         minuteText = match.captured(4);
-    } else if ((match = chinese.match(plain)).hasMatch()) {
+    } else if (matches(chinese)) {
         periodWord = match.captured(2);
         hourText = match.captured(3);
         minuteText = !match.captured(4).isEmpty() ? QStringLiteral("30") : match.captured(5);
-    } else if ((match = branch.match(plain)).hasMatch()) {
+    } else if (matches(branch)) {
         split.DateText = match.captured(1).trimmed();
         split.Time = TWrittenTime{std::nullopt, static_cast<int>(kHourBranches.indexOf(match.captured(2)))};
         return split;

@@ -1,6 +1,7 @@
 """lunarconv-cli from outside: arguments, standard input, CSV edge rows, JSON, the month grid,
 exit statuses and errors, and inputs that must not crash or hang it. Each table row is one
 case: what is given, and what must come out."""
+import datetime
 import json
 import os
 import select
@@ -53,6 +54,17 @@ CASES = [
     ("lunar numbers with the leap mark", ["--lunar", "90 閏4 10"], b"",
      [row("90 閏4 10", result=LEAP_MONTH_DAY)], [], 0),
     ("--leap ticks 閏月", ["--leap", "90/4/1"], b"", [row("90/4/1", result=LEAP_MONTH_FIRST)], [], 0),
+    # --leap on every way a date is read: lunar text, standard input, a file, a field.
+    ("--leap on lunar text", ["--leap", "民國90年四月初一"], b"", [row("民國90年四月初一", result=LEAP_MONTH_FIRST)],
+     [], 0),
+    ("--leap on standard input", ["--leap"], b"90/4/1\n", [row("90/4/1", result=LEAP_MONTH_FIRST)], [], 0),
+    ("--leap on a file", ["--leap", "-f", "-"], b"90/4/1\n", [row("90/4/1", result=LEAP_MONTH_FIRST)], [], 0),
+    ("--leap on a tab-separated field", ["--leap", "--column", "2"], b"a\t90/4/1\n",
+     [row("a", "90/4/1", result=LEAP_MONTH_FIRST)], [], 0),
+    ("--leap on a CSV field", ["--leap", "--csv", "--column", "2"], b"a,90/4/1\n",
+     ["a,90/4/1," + LEAP_MONTH_FIRST.replace("|", ",") + ","], [], 0),
+    ("--leap where the year's leap month is another", ["--leap", "90/5/1"], b"",
+     [row("90/5/1", error="民國90年只有閏四月：閏五月初一算作五月初二")], ["argument 1: 民國90年只有閏四月"], 1),
     ("lunar year -1 is a date, not an option", ["--lunar", "-1/11/13"], b"",
      [row("-1/11/13", result=FIRST_DAY_1912)], [], 0),
     ("-- before a date", ["--lunar", "--", "-1/11/13"], b"", [row("-1/11/13", result=FIRST_DAY_1912)], [], 0),
@@ -90,6 +102,12 @@ CASES = [
     ("CR LF line ends stay", [], b"2001-06-21\r\n2001-06-25\r\n",
      [row("2001-06-21", result=SUMMER_SOLSTICE) + "\r", row("2001-06-25", result=DRAGON_BOAT) + "\r"], [], 0),
     ("no line break at the end", [], b"2001-06-21", [row("2001-06-21", result=SUMMER_SOLSTICE)], [], 0),
+    ("CR LF, then no line break at the end", [], b"2001-06-21\r\n2001-06-25",
+     [row("2001-06-21", result=SUMMER_SOLSTICE) + "\r", row("2001-06-25", result=DRAGON_BOAT)], [], 0),
+    ("CR LF in tab-separated fields, the header row too", ["--column", "born"],
+     b"name\tborn\r\nWang\t2001-06-21\r\nLi\t2001-06-25\n",
+     ["\t".join(["name", "born", *COLUMNS]) + "\r", row("Wang", "2001-06-21", result=SUMMER_SOLSTICE) + "\r",
+      row("Li", "2001-06-25", result=DRAGON_BOAT)], [], 0),
     ("nothing in", [], b"", [], [], 0),
     ("a blank line keeps its place", [], b"2001-06-21\n\n2001-06-25\n",
      [row("2001-06-21", result=SUMMER_SOLSTICE), None, row("2001-06-25", result=DRAGON_BOAT)], ["line 2: "], 1),
@@ -100,6 +118,12 @@ CASES = [
      ["\t".join(["name", "born", *COLUMNS]), row("Wang", "2001-06-21", result=SUMMER_SOLSTICE)], [], 0),
     ("a row without the column", ["--column", "2"], b"Wang\n", [row("Wang", error="這一列只有1欄，沒有第2欄")],
      ["line 1: 這一列只有1欄，沒有第2欄"], 1),
+    ("a tab inside a line stays in its one field", [], b"\t2001-06-21\n", [row(" 2001-06-21", result=SUMMER_SOLSTICE)],
+     [], 0),
+    ("tab-separated rows shorter and longer than the header", ["--column", "born"],
+     b"name\tborn\tnote\nWang\t2001-06-21\nLi\t2001-06-25\tx\ty\n",
+     ["\t".join(["name", "born", "note", *COLUMNS]), row("Wang", "2001-06-21", "", result=SUMMER_SOLSTICE),
+      row("Li", "2001-06-25", "x", result=DRAGON_BOAT) + "\ty"], [], 0),
     ("invalid UTF-8", [], b"2001-06-\xff21\n\xc3\x28\n", None, ["line 1: ", "line 2: "], 1),
     ("NUL bytes", [], b"2001\x00-06-21\n\x00\n", None, ["line 1: ", "line 2: "], 1),
 
@@ -112,6 +136,15 @@ CASES = [
      b'a,2001-06-21,"two\nlines"\nb,1911-12-31,c\n',
      ['a,2001-06-21,"two', 'lines",' + SUMMER_SOLSTICE.replace("|", ",") + ",,", "b,1911-12-31,c" + "," * 15 + RANGE],
      ["line 3: " + RANGE], 1),
+    ("CSV rows shorter and longer than the header keep the results under their headings",
+     ["--csv", "--column", "born"], b"name,born,note\nWang,2001-06-21\nLi,2001-06-25,x,\"y,z\"\n",
+     ["name,born,note," + ",".join(COLUMNS), "Wang,2001-06-21,," + SUMMER_SOLSTICE.replace("|", ",") + ",",
+      "Li,2001-06-25,x," + DRAGON_BOAT.replace("|", ",") + ',,"y,z"'], [], 0),
+    ("CSV, CR LF and LF each kept", ["--csv"], b"2001-06-21\r\n2001-06-25\n",
+     ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",\r", "2001-06-25," + DRAGON_BOAT.replace("|", ",") + ","],
+     [], 0),
+    ("CSV, CR LF inside quotes is the field's", ["--csv", "--column", "2"], b'"a\r\nb",2001-06-21\r\n',
+     ['"a\r', 'b",2001-06-21,' + SUMMER_SOLSTICE.replace("|", ",") + ",\r"], [], 0),
     ("CSV, the first column by default", ["--csv"], b"2001-06-21\n",
      ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",,"], [], 0),
     ("CSV, an empty field", ["--csv", "--column", "2"], b"a,,c\n", None, ["line 1: "], 1),
@@ -155,6 +188,41 @@ def test_command(cli, arguments, stdin, out, err, status):
         # Every row is out, a failed one with its message in the last column.
         failed = [line for line in got if line.rstrip("\r").split("\t" if "--csv" not in arguments else ",")[-1]]
         assert failed and len(error_lines) == len(failed)
+
+
+# The option parser's usage errors, beside those of the table above: (arguments, a text of the
+# message). Each ends with status 2, no output, and the message and a hint on standard error.
+USAGE_ERRORS = [
+    (["-x"], "unknown option -x"),
+    (["--lunar=yes"], "unknown option --lunar=yes"),
+    (["--column"], "--column needs a column number or name"),
+    (["--column="], "--column needs a column number or name"),
+    (["--column", "0"], "--column: columns count from 1"),
+    (["--column=-2"], "--column: columns count from 1"),
+    (["-f"], "-f needs a file name"),
+    (["--file"], "--file needs a file name"),
+    (["2001-06-21", "-f", "dates.txt"], "give dates or -f files, not both"),
+    (["--column", "2", "2001-06-21"], "--column reads files or standard input, not date arguments"),
+    (["--month", "0", "5"], "--month: the year must be 1..9999"),
+    (["--month", "10000", "5"], "--month: the year must be 1..9999"),
+    (["--month", "2001年", "5"], "--month: the year must be 1..9999"),
+    (["--month", "2001", "0"], "--month: the month must be 1..12"),
+    (["--month", "2001", "五"], "--month: the month must be 1..12"),
+    (["--month", "2001", "5", "--csv"], "--month YEAR MONTH takes no dates, files or reading options"),
+    (["--month", "2001", "5", "--column", "1"], "--month YEAR MONTH takes no dates, files or reading options"),
+    (["--month", "2001", "5", "--spoken"], "--month YEAR MONTH takes no dates, files or reading options"),
+    (["--month", "2001", "5", "--lunar"], "--month YEAR MONTH takes no dates, files or reading options"),
+    (["--month", "2001", "5", "--leap"], "--month YEAR MONTH takes no dates, files or reading options"),
+    (["--month", "2001", "5", "-f", "dates.txt"], "--month YEAR MONTH takes no dates, files or reading options"),
+    (["--monday", "2001-06-21"], "--monday goes with --month"),
+]
+
+
+@pytest.mark.parametrize("arguments, message", USAGE_ERRORS, ids=[" ".join(case[0]) for case in USAGE_ERRORS])
+def test_usage_error(cli, arguments, message):
+    result = cli(*arguments)
+    assert result.returncode == 2 and result.stdout == b""
+    assert result.stderr.decode() == f"lunarconv-cli: {message}\nTry 'lunarconv-cli --help' for more information.\n"
 
 
 def test_spoken_lines(cli):
@@ -265,6 +333,63 @@ def test_a_gigabyte_line(cli):
                                    row("2001-06-21", result=SUMMER_SOLSTICE)]
     assert lines(err.decode()) == ["line 1: 這一列超過 1 MiB（1048576 位元組），沒有讀"]
     assert large - small < 16 * 1024, f"{large} kB resident for a 1 GB line, {small} kB for one date"
+
+
+# The reader's bound at its edge, in each way of reading: a record of exactly 1 MiB (its line
+# break not counted, LF or CR LF) is read, one byte more is an error row, and the reader goes
+# on with the next line.
+LIMIT = 1 << 20
+
+
+@pytest.mark.parametrize("arguments, separator, first_row_error", [
+    ([], b"", "文字太長，不像一個日期"),  # read, and then too long for a date
+    (["--column", "2"], b"\t", ""),
+    (["--csv", "--column", "2"], b",", ""),
+], ids=["lines", "tab-separated", "CSV"])
+@pytest.mark.parametrize("extra", [0, 1], ids=["at the bound", "one byte over"])
+@pytest.mark.parametrize("line_break", [b"\n", b"\r\n"], ids=["LF", "CR LF"])
+def test_record_bound(cli, arguments, separator, first_row_error, extra, line_break):
+    date = b"2001-06-21" if separator else b""
+    record = b"x" * (LIMIT + extra - len(separator) - len(date)) + separator + date
+    next_record = (b"x" + separator if separator else b"") + b"2001-06-25"
+    result = cli(*arguments, stdin=record + line_break + next_record + line_break)
+    delimiter = "," if "--csv" in arguments else "\t"
+    out = [line.rstrip("\r") for line in lines(result.stdout.decode())]
+    assert len(out) == 2 and out[1].endswith(delimiter + DRAGON_BOAT.replace("|", delimiter) + delimiter)
+    error = "這一列超過 1 MiB（1048576 位元組），沒有讀" if extra else first_row_error
+    assert lines(result.stderr.decode()) == (["line 1: " + error] if error else [])
+    assert result.returncode == (1 if error else 0)
+    if not error:
+        assert out[0].endswith(delimiter + SUMMER_SOLSTICE.replace("|", delimiter) + delimiter)
+
+
+# Control characters of a row, escaped in JSON: the row reads back as the text given, and no
+# raw control byte is written.
+def test_json_escapes_control_characters(cli):
+    given = "a\tb\rc\nd\x01e\x1bf\x1fg\x7fh"
+    result = cli("--json", given)
+    assert result.returncode == 1
+    assert not any(byte < 0x20 for byte in result.stdout.rstrip(b"\n"))
+    assert json.loads(result.stdout)["input"] == given
+
+
+# The month grid against Python's own calendar: each day in its weekday's column and its week's
+# row, whichever day starts the week; as many weeks as the month spans; cells as wide as the
+# widest text (at least 4 columns).
+@pytest.mark.parametrize("year, month", [(2001, 5), (2001, 9), (1912, 2), (1999, 2), (2011, 12)])
+@pytest.mark.parametrize("monday", [False, True], ids=["Sunday first", "Monday first"])
+def test_month_grid_layout(cli, year, month, monday):
+    grid, page = month_grid(cli, year, month, *(["--monday"] if monday else []))
+    check_grid(grid, page)
+    first = datetime.date(year, month, 1)
+    offset = first.weekday() if monday else first.isoweekday() % 7
+    for cell in page["cells"]:
+        place = offset + cell["day"] - 1
+        assert (cell["week"], cell["column"]) == (place // 7 + 1, place % 7), cell
+    weeks = (offset + len(page["cells"]) + 6) // 7
+    assert len(grid) == 3 + 2 * weeks
+    widest = max([4] + [display_width(cell["text"] or "") for cell in page["cells"]])
+    assert display_width(grid[2]) == 7 * widest + 6 * 2
 
 
 # The command stands on Qt Core alone.

@@ -33,6 +33,14 @@ private slots:
         QTest::newRow("month 0") << 90 << 0 << false << 5 << QStringLiteral("農曆沒有0月：0月初五算作正月初五");
         QTest::newRow("month 13") << 65 << 13 << false << 1 << QStringLiteral("農曆沒有13月：13月初一算作次年正月初一");
         QTest::newRow("day 0") << 91 << 6 << false << 0 << QStringLiteral("日子從初一算起：六月0日算作五月廿九");
+        // Across the last month of 民國前1年 (30 days, to 17 February 1912): the next year is
+        // 民國1年, as there is no year 0, both ways.
+        QTest::newRow("past the last month of 民國前1年")
+            << -1 << 12 << false << 31 << QStringLiteral("民國前1年十二月只有30天：十二月31日算作次年正月初一");
+        QTest::newRow("month 13 of 民國前1年")
+            << -1 << 13 << false << 1 << QStringLiteral("農曆沒有13月：13月初一算作次年正月初一");
+        QTest::newRow("day 0 of 民國1年")
+            << 1 << 1 << false << 0 << QStringLiteral("日子從初一算起：正月0日算作民國前1年十二月三十");
         QTest::newRow("a year without a record") << 200 << 1 << false << 1 << QString();
         QTest::newRow("a month beyond 13") << 90 << 14 << false << 1 << QString();
     }

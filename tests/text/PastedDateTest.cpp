@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("as shown, no separators") << kTaiwan << "20010621" << june21;
         QTest::newRow("month first") << kUs << "6/21/2001" << june21;
         QTest::newRow("month first, dashes") << kUs << "6-21-2001" << june21;
+        QTest::newRow("month first, not the shown form") << kTaiwan << "6/21/2001" << none;
+        QTest::newRow("day first, not the shown form") << kUs << "21/6/2001" << none;
         QTest::newRow("day first") << "dd.MM.yyyy"
                                    << "21.06.2001" << june21;
         QTest::newRow("text after the last field") << "d.MM.yyyy' г.'"

@@ -46,8 +46,8 @@ private slots:
         QFETCH(int, minute);
         QFETCH(QString, offsets);
         const auto found = TaipeiOffsetsAt(date, minute);
-        QVERIFY2(found, "no time-zone data for Asia/Taipei (package tzdata)");
-        QCOMPARE(Outcome(*found), offsets);
+        QCOMPARE(found ? Outcome(*found) : QStringLiteral("no time-zone data for Asia/Taipei (package tzdata)"),
+                 offsets);
     }
 };
 

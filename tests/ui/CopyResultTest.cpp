@@ -18,12 +18,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
+
 namespace {
 
 const QString kNotCopied = QStringLiteral("(nothing copied)");
 
 // How the user copies: Ctrl+Shift+C with the focus on a control, or a label's context menu.
-enum class TCopyBy { KeyInPicker, KeyInYear, KeyOnButton, LabelMenu, NoteMenu };
+enum class TCopyBy : std::uint8_t { KeyInPicker, KeyInYear, KeyOnButton, LabelMenu, NoteMenu };
 
 }  // namespace
 
