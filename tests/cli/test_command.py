@@ -62,9 +62,9 @@ CASES = [
     ("--leap on a tab-separated field", ["--leap", "--column", "2"], b"a\t90/4/1\n",
      [row("a", "90/4/1", result=LEAP_MONTH_FIRST)], [], 0),
     ("--leap on a CSV field", ["--leap", "--csv", "--column", "2"], b"a,90/4/1\n",
-     ["a,90/4/1," + LEAP_MONTH_FIRST.replace("|", ",") + ","], [], 0),
+     ["a,90/4/1," + LEAP_MONTH_FIRST.replace("|", ",") + ",,"], [], 0),
     ("--leap where the year's leap month is another", ["--leap", "90/5/1"], b"",
-     [row("90/5/1", error="民國90年只有閏四月：閏五月初一算作五月初二")], ["argument 1: 民國90年只有閏四月"], 1),
+     [row("90/5/1", error="民國90年只有閏四月：沒有閏五月初一（視窗的轉西曆會往後算作五月初二）")], ["argument 1: 民國90年只有閏四月"], 1),
     ("lunar year -1 is a date, not an option", ["--lunar", "-1/11/13"], b"",
      [row("-1/11/13", result=FIRST_DAY_1912)], [], 0),
     ("-- before a date", ["--lunar", "--", "-1/11/13"], b"", [row("-1/11/13", result=FIRST_DAY_1912)], [], 0),
@@ -138,13 +138,13 @@ CASES = [
      ["line 3: " + RANGE], 1),
     ("CSV rows shorter and longer than the header keep the results under their headings",
      ["--csv", "--column", "born"], b"name,born,note\nWang,2001-06-21\nLi,2001-06-25,x,\"y,z\"\n",
-     ["name,born,note," + ",".join(COLUMNS), "Wang,2001-06-21,," + SUMMER_SOLSTICE.replace("|", ",") + ",",
-      "Li,2001-06-25,x," + DRAGON_BOAT.replace("|", ",") + ',,"y,z"'], [], 0),
+     ["name,born,note," + ",".join(COLUMNS), "Wang,2001-06-21,," + SUMMER_SOLSTICE.replace("|", ",") + ",,",
+      "Li,2001-06-25,x," + DRAGON_BOAT.replace("|", ",") + ',,,"y,z"'], [], 0),
     ("CSV, CR LF and LF each kept", ["--csv"], b"2001-06-21\r\n2001-06-25\n",
-     ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",\r", "2001-06-25," + DRAGON_BOAT.replace("|", ",") + ","],
+     ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",,\r", "2001-06-25," + DRAGON_BOAT.replace("|", ",") + ",,"],
      [], 0),
     ("CSV, CR LF inside quotes is the field's", ["--csv", "--column", "2"], b'"a\r\nb",2001-06-21\r\n',
-     ['"a\r', 'b",2001-06-21,' + SUMMER_SOLSTICE.replace("|", ",") + ",\r"], [], 0),
+     ['"a\r', 'b",2001-06-21,' + SUMMER_SOLSTICE.replace("|", ",") + ",,\r"], [], 0),
     ("CSV, the first column by default", ["--csv"], b"2001-06-21\n",
      ["2001-06-21," + SUMMER_SOLSTICE.replace("|", ",") + ",,"], [], 0),
     ("CSV, an empty field", ["--csv", "--column", "2"], b"a,,c\n", None, ["line 1: "], 1),
@@ -355,12 +355,12 @@ def test_record_bound(cli, arguments, separator, first_row_error, extra, line_br
     result = cli(*arguments, stdin=record + line_break + next_record + line_break)
     delimiter = "," if "--csv" in arguments else "\t"
     out = [line.rstrip("\r") for line in lines(result.stdout.decode())]
-    assert len(out) == 2 and out[1].endswith(delimiter + DRAGON_BOAT.replace("|", delimiter) + delimiter)
+    assert len(out) == 2 and out[1].endswith(delimiter + DRAGON_BOAT.replace("|", delimiter) + delimiter * 2)
     error = "這一列超過 1 MiB（1048576 位元組），沒有讀" if extra else first_row_error
     assert lines(result.stderr.decode()) == (["line 1: " + error] if error else [])
     assert result.returncode == (1 if error else 0)
     if not error:
-        assert out[0].endswith(delimiter + SUMMER_SOLSTICE.replace("|", delimiter) + delimiter)
+        assert out[0].endswith(delimiter + SUMMER_SOLSTICE.replace("|", delimiter) + delimiter * 2)
 
 
 # Control characters of a row, escaped in JSON: the row reads back as the text given, and no
@@ -387,7 +387,7 @@ def test_month_grid_layout(cli, year, month, monday):
         place = offset + cell["day"] - 1
         assert (cell["week"], cell["column"]) == (place // 7 + 1, place % 7), cell
     weeks = (offset + len(page["cells"]) + 6) // 7
-    assert len(grid) == 3 + 2 * weeks
+    assert len(grid) == 3 + 3 * weeks
     widest = max([4] + [display_width(cell["text"] or "") for cell in page["cells"]])
     assert display_width(grid[2]) == 7 * widest + 6 * 2
 
