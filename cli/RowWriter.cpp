@@ -64,8 +64,10 @@ void AppendDelimitedResults(std::string& out, char delimiter, const TOutputRow& 
     out += delimiter;  // no error
 }
 
-// One pillar over the pieces of a span: "辛巳", or each change "庚辰→辛巳"; empty when not known.
-std::string PillarText(const TDatePillars& pillars, LunarCalendar::TPillar LunarCalendar::TFourPillars::*which) {
+// One pillar (`which`, a member of TFourPillars) over the pieces of a span: "辛巳", or each
+// change "庚辰→辛巳"; empty when not known.
+template <typename Which>
+std::string PillarText(const TDatePillars& pillars, Which which) {
     std::string text;
     const LunarCalendar::TPillarSpan& span = pillars.Span;
     for (std::size_t i = 0; i < span.Count; ++i) {
