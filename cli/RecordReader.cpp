@@ -34,8 +34,9 @@ void TRecordReader::Finish(const TSink& sink) {
         FeedBytes(kByteOrderMark.substr(0, bomMatched_), sink);
     }
     if (format_ == TRecordFormat::Csv) {
-        if (pendingCr_) {  // a lone CR at the very end stays in the field
+        if (pendingCr_) {  // a lone CR at the very end is data: counted, and kept in the field
             pendingCr_ = false;
+            CountCsvByte();
             if (!tooLong_) text_ += '\r';
         }
         if (inRecord_) {

@@ -363,6 +363,20 @@ def test_record_bound(cli, arguments, separator, first_row_error, extra, line_br
         assert out[0].endswith(delimiter + SUMMER_SOLSTICE.replace("|", delimiter) + delimiter * 2)
 
 
+# A lone CR at the very end of CSV input is data, kept in its field, and counts against the
+# bound like any other byte.
+@pytest.mark.parametrize("extra", [0, 1], ids=["at the bound", "one byte over"])
+def test_csv_lone_cr_at_the_end_counts(cli, extra):
+    date = b"2001-06-21,"
+    result = cli("--csv", stdin=date + b"x" * (LIMIT + extra - len(date) - 1) + b"\r")
+    out = lines(result.stdout.decode())
+    assert len(out) == 1
+    if extra:
+        assert (result.returncode, out[0].endswith(",這一列超過 1 MiB（1048576 位元組），沒有讀")) == (1, True)
+    else:
+        assert (result.returncode, out[0].endswith("\r\"," + SUMMER_SOLSTICE.replace("|", ",") + ",,")) == (0, True)
+
+
 # Control characters of a row, escaped in JSON: the row reads back as the text given, and no
 # raw control byte is written.
 def test_json_escapes_control_characters(cli):
